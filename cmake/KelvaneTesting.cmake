@@ -1,0 +1,38 @@
+# Test helpers shared by every folder.
+#
+# kelvane_add_unit_tests(NAME SOURCES ... LIBRARIES ...)
+#   A GoogleTest executable whose cases run under the label "unit" (and so under the
+#   sanitizer preset). The target "unit_tests" builds all of them.
+#
+# kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds])
+#   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e".
+#   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
+
+if(NOT TARGET unit_tests)
+  add_custom_target(unit_tests)
+endif()
+
+function(kelvane_add_unit_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS unit
+    DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "NO_AT_BRIDGE=1;KELVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELVANE_BUNDLE_DIR=${KELVANE_BUNDLE_DIR}")
+  add_dependencies(unit_tests ${name})
+endfunction()
+
+function(kelvane_add_desktop_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 180)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/session/virtual-desktop.sh run -- ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES
+    LABELS e2e
+    RUN_SERIAL TRUE
+    TIMEOUT ${arg_TIMEOUT}
+    ENVIRONMENT "NO_AT_BRIDGE=1;KELVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELVANE_BUILD_DIR=${PROJECT_BINARY_DIR};KELVANE_BUNDLE_DIR=${KELVANE_BUNDLE_DIR}")
+endfunction()

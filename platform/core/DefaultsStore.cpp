@@ -1,0 +1,123 @@
+#include "platform/core/DefaultsStore.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace core {
+namespace {
+
+void moveAside(const std::filesystem::path& path, const std::string& reason) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::filesystem::path aside = path;
+    aside += ".damaged-" + std::to_string(seconds);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        logWarning("defaults file " + path.string() + " is damaged (" + reason +
+                   ") and could not be moved aside: " + error.message());
+        return;
+    }
+    logWarning("defaults file " + path.string() + " is damaged (" + reason + "); kept as " +
+               aside.string() + ", starting with empty settings");
+}
+
+} // namespace
+
+DefaultsStore::DefaultsStore(std::filesystem::path file) : path(std::move(file)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return;
+    }
+    auto contents = readJsonFile(path);
+    if (!contents) {
+        moveAside(path, contents.error().message);
+        return;
+    }
+    if (!contents->is_object()) {
+        moveAside(path, "not a JSON object");
+        return;
+    }
+    stored = std::move(*contents);
+}
+
+void DefaultsStore::registerDefaults(const Json& defaults) {
+    if (!defaults.is_object()) {
+        return;
+    }
+    for (const auto& [key, fallback] : defaults.items()) {
+        registered[key] = fallback;
+    }
+}
+
+std::optional<Json> DefaultsStore::value(const std::string& key) const {
+    if (auto found = stored.find(key); found != stored.end()) {
+        return *found;
+    }
+    if (auto found = registered.find(key); found != registered.end()) {
+        return *found;
+    }
+    return std::nullopt;
+}
+
+bool DefaultsStore::boolValue(const std::string& key) const {
+    auto found = value(key);
+    return found && found->is_boolean() && found->get<bool>();
+}
+
+std::optional<double> DefaultsStore::doubleValue(const std::string& key) const {
+    auto found = value(key);
+    if (!found || !found->is_number()) {
+        return std::nullopt;
+    }
+    return found->get<double>();
+}
+
+std::optional<std::int64_t> DefaultsStore::integerValue(const std::string& key) const {
+    auto found = value(key);
+    if (!found || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    return found->get<std::int64_t>();
+}
+
+std::optional<std::string> DefaultsStore::stringValue(const std::string& key) const {
+    auto found = value(key);
+    if (!found || !found->is_string()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+std::optional<Json> DefaultsStore::dictionaryValue(const std::string& key) const {
+    auto found = value(key);
+    if (!found || !found->is_object()) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::expected<void, Error> DefaultsStore::set(const std::string& key, const Json& newValue) {
+    stored[key] = newValue;
+    return save();
+}
+
+std::expected<void, Error> DefaultsStore::remove(const std::string& key) {
+    stored.erase(key);
+    return save();
+}
+
+std::expected<void, Error> DefaultsStore::save() const {
+    auto written = writeFileAtomically(
+        path, stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    if (!written) {
+        logWarning("cannot save settings: " + written.error().message);
+    }
+    return written;
+}
+
+} // namespace core

@@ -1,0 +1,94 @@
+#include "platform/core/DefaultsStore.h"
+#include "platform/core/Files.h"
+#include "platform/core/tests/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+TEST(DefaultsStore, TypedReadsFollowTheAbsentRules) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "kelvane/defaults.json";
+    ASSERT_TRUE(writeFileAtomically(file, R"({"extent": 70, "wind": 12.5, "retain": true,
+        "automatic": "yes", "kelvaneLanguage": "de", "shortcut.toggle": {"keyCode": 17},
+        "durationMin": "abc"})")
+                    .has_value());
+    const DefaultsStore store(file);
+    EXPECT_EQ(store.doubleValue("extent"), 70.0) << "an integer reads as a double";
+    EXPECT_EQ(store.doubleValue("wind"), 12.5);
+    EXPECT_EQ(store.integerValue("extent"), 70);
+    EXPECT_EQ(store.integerValue("wind"), std::nullopt) << "a fraction is no integer";
+    EXPECT_TRUE(store.boolValue("retain"));
+    EXPECT_FALSE(store.boolValue("automatic")) << "a wrongly typed Bool reads false";
+    EXPECT_FALSE(store.boolValue("missing"));
+    EXPECT_EQ(store.doubleValue("durationMin"), std::nullopt) << "text is no number";
+    EXPECT_EQ(store.stringValue("kelvaneLanguage"), "de");
+    EXPECT_EQ(store.stringValue("extent"), std::nullopt);
+    EXPECT_EQ(store.dictionaryValue("shortcut.toggle")->at("keyCode"), 17);
+    EXPECT_EQ(store.dictionaryValue("kelvaneLanguage"), std::nullopt);
+}
+
+TEST(DefaultsStore, RegisteredDefaultsFillGapsButNeverOverwrite) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "defaults.json";
+    DefaultsStore store(file);
+    ASSERT_TRUE(store.set("extent", 40).has_value());
+    store.registerDefaults({{"extent", 70}, {"density", 70}, {"retain", true}});
+    EXPECT_EQ(store.doubleValue("extent"), 40.0);
+    EXPECT_EQ(store.doubleValue("density"), 70.0);
+    EXPECT_TRUE(store.boolValue("retain"));
+
+    // Registered values are not written; removing a stored value uncovers the default.
+    const DefaultsStore reopened(file);
+    EXPECT_EQ(reopened.doubleValue("density"), std::nullopt);
+    ASSERT_TRUE(store.remove("extent").has_value());
+    EXPECT_EQ(store.doubleValue("extent"), 70.0);
+    EXPECT_EQ(DefaultsStore(file).doubleValue("extent"), std::nullopt);
+}
+
+TEST(DefaultsStore, ChangesPersistAcrossReopening) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "defaults.json";
+    {
+        DefaultsStore store(file);
+        ASSERT_TRUE(store.set("automatic", true).has_value());
+        ASSERT_TRUE(store.set("kelvaneLanguage", "en").has_value());
+    }
+    const DefaultsStore reopened(file);
+    EXPECT_TRUE(reopened.boolValue("automatic"));
+    EXPECT_EQ(reopened.stringValue("kelvaneLanguage"), "en");
+}
+
+TEST(DefaultsStore, ADamagedFileIsKeptAsideNotOverwritten) {
+    const std::string damaged[] = {"{\"extent\": 70,", "[1, 2]", "\"text\"",
+                                   std::string("\xff\xfe", 2)};
+    for (const std::string& contents : damaged) {
+        testing::TemporaryFolder folder;
+        const auto file = folder / "defaults.json";
+        ASSERT_TRUE(writeFileAtomically(file, contents).has_value());
+        DefaultsStore store(file);
+        EXPECT_EQ(store.value("extent"), std::nullopt);
+        ASSERT_TRUE(store.set("extent", 50).has_value());
+
+        std::optional<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("defaults.json.damaged-")) {
+                aside = entry.path();
+            }
+        }
+        ASSERT_TRUE(aside.has_value()) << contents;
+        EXPECT_EQ(readFile(*aside).value(), contents);
+        EXPECT_EQ(DefaultsStore(file).doubleValue("extent"), 50.0);
+    }
+}
+
+TEST(DefaultsStore, TextThatIsNotUtf8IsStoredWithoutThrowing) {
+    testing::TemporaryFolder folder;
+    DefaultsStore store(folder / "defaults.json");
+    EXPECT_TRUE(store.set("kelvaneLanguage", std::string("\xc3(", 2)).has_value());
+    EXPECT_TRUE(DefaultsStore(folder / "defaults.json").stringValue("kelvaneLanguage").has_value());
+}
+
+} // namespace
+} // namespace core

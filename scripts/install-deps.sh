@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian and npm packages that building, running and testing need.
+# Idempotent: packages already present are skipped, so a second run is quick.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # libraries of the programs
+  libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
+  libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev
+  libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # the virtual desktop of the tests and of the headless run
+  xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
+  openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
+  fonts-dejavu-core
+  # the page's browser tests
+  chromium
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Node.js and npm come with the machine or from NodeSource; Debian's npm package
+# conflicts with them, so only check that they are there.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+
+repository_root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -f "$repository_root/tockwell/page/package.json" ]; then
+  (cd "$repository_root/tockwell/page" && npm ci --no-audit --no-fund --loglevel=error)
+fi
