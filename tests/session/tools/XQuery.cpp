@@ -1,0 +1,97 @@
+// kelvane-xquery: window-system facts that xprop and xwininfo do not show, for tests.
+//
+//   kelvane-xquery selection-owner NAME   prints the owner window (hex); exit 1 when none
+//   kelvane-xquery input-shape WINDOW     prints the number of input rectangles, then each
+//                                         as "x y width height"
+//   kelvane-xquery depth WINDOW           prints the window's depth in bits
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: kelvane-xquery selection-owner NAME\n"
+                         "       kelvane-xquery input-shape WINDOW\n"
+                         "       kelvane-xquery depth WINDOW\n");
+    return 2;
+}
+
+bool parseWindow(const char* text, Window& window) {
+    char* end = nullptr;
+    unsigned long parsed = std::strtoul(text, &end, 0);
+    if (end == text || *end != '\0' || parsed == 0) {
+        return false;
+    }
+    window = static_cast<Window>(parsed);
+    return true;
+}
+
+// A window that vanished between the test's listing and this query is an answer, not a crash.
+int reportError(Display*, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(error->display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "kelvane-xquery: X error: %s\n", text);
+    std::exit(1);
+}
+
+int selectionOwner(Display* display, const char* name) {
+    Window owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
+    if (owner == None) {
+        return 1;
+    }
+    std::printf("0x%lx\n", owner);
+    return 0;
+}
+
+int inputShape(Display* display, Window window) {
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rectangles = XShapeGetRectangles(display, window, ShapeInput, &count, &ordering);
+    std::printf("%d\n", count);
+    for (int index = 0; index < count; ++index) {
+        std::printf("%d %d %u %u\n", rectangles[index].x, rectangles[index].y,
+                    rectangles[index].width, rectangles[index].height);
+    }
+    XFree(rectangles);
+    return 0;
+}
+
+int depth(Display* display, Window window) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    std::printf("%d\n", attributes.depth);
+    return 0;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count != 3) {
+        return usage();
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "kelvane-xquery: cannot open the display\n");
+        return 1;
+    }
+    XSetErrorHandler(reportError);
+    const char* command = arguments[1];
+    Window window = None;
+    int status = 2;
+    if (std::strcmp(command, "selection-owner") == 0) {
+        status = selectionOwner(display, arguments[2]);
+    } else if (!parseWindow(arguments[2], window)) {
+        status = usage();
+    } else if (std::strcmp(command, "input-shape") == 0) {
+        status = inputShape(display, window);
+    } else if (std::strcmp(command, "depth") == 0) {
+        status = depth(display, window);
+    } else {
+        status = usage();
+    }
+    XCloseDisplay(display);
+    return status;
+}
