@@ -1,0 +1,16 @@
+// What the scene needs from the walker and sled animation that may cross its picture.
+#pragma once
+
+namespace kelvane {
+
+class SceneWalk {
+public:
+    virtual ~SceneWalk() = default;
+    // One step: aspect = picture width / height; covering = fraction of a print's depth that
+    // snow fills per second (0 while no snow falls).
+    virtual void advance(double seconds, double aspect, double covering) = 0;
+    // False while the walk only waits for its prints to be covered.
+    virtual bool isMoving() const = 0;
+};
+
+} // namespace kelvane
