@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Kelvane and runs it with a snow shower starting at once.
+# On a desktop (DISPLAY reachable) it runs there until you quit it from its tray menu or
+# press Ctrl+C. Without a display it runs inside the project's virtual desktop for a while
+# and leaves screenshots in ./screenshots (KELVANE_RUN_SECONDS sets how long, default 30).
+# Further arguments go to Kelvane.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"
+
+build_dir="$PWD/build/default"
+kelvane="$build_dir/Kelvane.app/Contents/bin/Kelvane"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$kelvane" --shower "$@"
+fi
+
+screenshots="$PWD/screenshots"
+mkdir -p "$screenshots"
+echo "run: no display; running Kelvane in the virtual desktop, screenshots go to $screenshots"
+export KELVANE_BUILD_DIR="$build_dir"
+exec tests/session/virtual-desktop.sh run --dock -- bash -c '
+  set -u
+  kelvane="$1" screenshots="$2" seconds="$3"
+  shift 3
+  "$kelvane" --shower "$@" &
+  pid=$!
+  for ((elapsed = 5; elapsed <= seconds; elapsed += 5)); do
+    sleep 5
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "run: Kelvane ended early" >&2
+      exit 1
+    fi
+    "$KELVANE_TOOLS_DIR/kelvane-screenshot" "$screenshots/kelvane-${elapsed}s.png"
+    echo "run: $screenshots/kelvane-${elapsed}s.png"
+  done
+  kill -TERM "$pid"
+  wait "$pid" || true
+' _ "$kelvane" "$screenshots" "${KELVANE_RUN_SECONDS:-30}" "$@"
