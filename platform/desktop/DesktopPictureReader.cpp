@@ -1,0 +1,119 @@
+#include "platform/desktop/DesktopPictureReader.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Process.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gio/gio.h>
+#include <ranges>
+
+namespace desktop {
+namespace {
+
+constexpr const char* gnomeBackgroundSchema = "org.gnome.desktop.background";
+
+bool listNames(std::string_view list, std::initializer_list<std::string_view> names) {
+    for (const auto part : std::views::split(list, ':')) {
+        const std::string_view name(part.begin(), part.end());
+        for (std::string_view wanted : names) {
+            if (name == wanted) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::filesystem::path> pathFromUri(const std::string& uri) {
+    if (uri.empty()) {
+        return std::nullopt;
+    }
+    if (uri.front() == '/') {
+        return std::filesystem::path(uri);
+    }
+    gchar* filename = g_filename_from_uri(uri.c_str(), nullptr, nullptr);
+    if (!filename) {
+        return std::nullopt;
+    }
+    std::filesystem::path path(filename);
+    g_free(filename);
+    return path;
+}
+
+std::string trimmedLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+DesktopFamily desktopFamily(std::string_view currentDesktop) {
+    if (listNames(currentDesktop, {"XFCE"})) {
+        return DesktopFamily::xfce;
+    }
+    if (listNames(currentDesktop, {"GNOME", "Unity", "Budgie", "Pantheon", "ubuntu"})) {
+        return DesktopFamily::gnome;
+    }
+    return DesktopFamily::plainX11;
+}
+
+DesktopPictureReader::DesktopPictureReader(DesktopFamily desktop, DesktopPictureRecord ownRecord)
+    : family(desktop), record(std::move(ownRecord)) {}
+
+std::optional<std::filesystem::path>
+DesktopPictureReader::currentPicture(const Screen& screen) const {
+    switch (family) {
+    case DesktopFamily::gnome:
+        return gnomePicture();
+    case DesktopFamily::xfce:
+        return xfcePicture(screen);
+    case DesktopFamily::plainX11:
+        return record.picture(screen);
+    }
+    return std::nullopt;
+}
+
+// g_settings_new aborts on a schema that is not installed, so look it up first.
+std::optional<std::filesystem::path> DesktopPictureReader::gnomePicture() const {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema =
+        source ? g_settings_schema_source_lookup(source, gnomeBackgroundSchema, TRUE) : nullptr;
+    if (!schema) {
+        return std::nullopt;
+    }
+    g_settings_schema_unref(schema);
+    GSettings* settings = g_settings_new(gnomeBackgroundSchema);
+    gchar* uri = g_settings_get_string(settings, "picture-uri");
+    const std::string text = uri ? uri : "";
+    g_free(uri);
+    g_object_unref(settings);
+    return pathFromUri(text);
+}
+
+std::optional<std::filesystem::path> DesktopPictureReader::xfcePicture(const Screen& screen) const {
+    const std::string property =
+        "/backdrop/screen0/monitor" + screen.legacyKey + "/workspace0/last-image";
+    const auto result = core::runProcess({"xfconf-query", "-c", "xfce4-desktop", "-p", property});
+    if (!result) {
+        core::logWarning("Could not ask xfconf for the desktop picture: " + result.error().message);
+        return std::nullopt;
+    }
+    if (!result->succeeded()) {
+        return std::nullopt;
+    }
+    return pathFromUri(trimmedLine(result->standardOutput));
+}
+
+std::optional<core::Size>
+DesktopPictureReader::imageSize(const std::filesystem::path& picture) const {
+    int width = 0;
+    int height = 0;
+    if (!gdk_pixbuf_get_file_info(picture.c_str(), &width, &height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return core::Size{double(width), double(height)};
+}
+
+} // namespace desktop

@@ -1,0 +1,31 @@
+// Our own record of which picture each monitor shows, for desktops that keep none (plain
+// X11, where the program paints the root window itself). A JSON object: display key → path.
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/desktop/Screen.h"
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+
+namespace desktop {
+
+class DesktopPictureRecord {
+public:
+    explicit DesktopPictureRecord(std::filesystem::path file) : path(std::move(file)) {}
+
+    // The picture recorded under the screen's display key, else under its legacy key. A
+    // missing or damaged record reads as no picture.
+    std::optional<std::filesystem::path> picture(const Screen& screen) const;
+    // Records the picture for the screen, keeping every other entry.
+    std::expected<void, core::Error> setPicture(const Screen& screen,
+                                                const std::filesystem::path& picture) const;
+
+    const std::filesystem::path& file() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace desktop

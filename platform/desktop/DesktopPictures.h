@@ -1,0 +1,21 @@
+// Which picture the desktop shows on each screen, and the pixel size of a picture file.
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/desktop/Screen.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace desktop {
+
+class DesktopPictures {
+public:
+    virtual ~DesktopPictures() = default;
+    // Absent when the desktop shows no picture or it cannot be told.
+    virtual std::optional<std::filesystem::path> currentPicture(const Screen& screen) const = 0;
+    // Absent when the file cannot be read as an image.
+    virtual std::optional<core::Size> imageSize(const std::filesystem::path& picture) const = 0;
+};
+
+} // namespace desktop

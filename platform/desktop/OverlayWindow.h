@@ -1,0 +1,48 @@
+// A transparent, click-through window that covers one screen and never takes focus.
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/desktop/Screen.h"
+
+#include <functional>
+#include <memory>
+
+using cairo_t = struct _cairo;
+
+namespace desktop {
+
+struct OverlayHandlers {
+    // Paints the window's content; dirty is in the window's bottom-left, y-up points and the
+    // context is already flipped to match.
+    std::function<void(cairo_t* context, const core::Rect& dirty)> draw;
+    // The window became visible to the user or stopped being so.
+    std::function<void()> showingChanged;
+};
+
+class OverlayWindow {
+public:
+    virtual ~OverlayWindow() = default;
+    // Covers the screen frame (system coordinates); the content keeps the screen's size.
+    virtual void setFrame(const core::Rect& screenFrame) = 0;
+    virtual core::Rect frame() const = 0;
+    // Brings the window on screen whatever else is there.
+    virtual void orderFront() = 0;
+    virtual void orderOut() = 0;
+    // Ordered front, whether or not anything can be seen of it right now.
+    virtual bool isVisible() const = 0;
+    // Really on screen: ordered front, mapped, and a compositor makes it transparent.
+    virtual bool isShowing() const = 0;
+    // Rectangles in the window's bottom-left, y-up points.
+    virtual void setNeedsDisplay(const core::Rect& rect) = 0;
+    virtual void setNeedsDisplayWhole() = 0;
+};
+
+class WindowFactory {
+public:
+    virtual ~WindowFactory() = default;
+    // A new overlay for the screen, not yet on screen.
+    virtual std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
+                                                       OverlayHandlers handlers) = 0;
+};
+
+} // namespace desktop

@@ -1,0 +1,44 @@
+#include "platform/core/Files.h"
+#include "platform/core/tests/TemporaryFolder.h"
+#include "platform/desktop/DesktopPictureRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+const Screen laptop{core::Rect(0, 0, 1920, 1080), "eDP-1 BOE-2055-0", "eDP-1", 1};
+const Screen projector{core::Rect(1920, 0, 1280, 1024), "HDMI-1", "HDMI-1", 1};
+
+TEST(DesktopPictureRecord, AMissingRecordShowsNoPicture) {
+    core::testing::TemporaryFolder folder;
+    EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), std::nullopt);
+}
+
+TEST(DesktopPictureRecord, KeepsOnePicturePerScreen) {
+    core::testing::TemporaryFolder folder;
+    const DesktopPictureRecord record(folder / "pictures.json");
+    ASSERT_TRUE(record.setPicture(laptop, "/pictures/a.png"));
+    ASSERT_TRUE(record.setPicture(projector, "/pictures/b.jpg"));
+    EXPECT_EQ(record.picture(laptop), std::filesystem::path("/pictures/a.png"));
+    EXPECT_EQ(record.picture(projector), std::filesystem::path("/pictures/b.jpg"));
+}
+
+TEST(DesktopPictureRecord, FallsBackToTheLegacyKey) {
+    core::testing::TemporaryFolder folder;
+    ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", R"({"eDP-1": "/old.png"})"));
+    EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop),
+              std::filesystem::path("/old.png"));
+}
+
+TEST(DesktopPictureRecord, ADamagedRecordReadsAsNoPicture) {
+    core::testing::TemporaryFolder folder;
+    for (const char* contents : {"{not json", "[1, 2]", R"({"eDP-1": 7})", R"({"eDP-1": ""})"}) {
+        ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", contents));
+        EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), std::nullopt)
+            << contents;
+    }
+}
+
+} // namespace
+} // namespace desktop
