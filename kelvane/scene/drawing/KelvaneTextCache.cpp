@@ -16,7 +16,8 @@ std::vector<std::string> splitCharacters(std::string_view text) {
     std::vector<std::string> characters;
     for (const gchar* character = valid; *character != '\0';
          character = g_utf8_next_char(character)) {
-        characters.emplace_back(character, g_utf8_next_char(character));
+        const gchar* next = g_utf8_next_char(character);
+        characters.emplace_back(character, static_cast<std::size_t>(next - character));
     }
     g_free(valid);
     return characters;
@@ -102,8 +103,8 @@ void KelvaneTextCache::drawCharacters(cairo_t* context, const std::vector<std::s
         if (!entry) {
             continue;
         }
-        const double x = point.x + cellWidth * static_cast<double>(index) +
-                         (cellWidth - entry->size.width) / 2;
+        const double x =
+            point.x + cellWidth * static_cast<double>(index) + (cellWidth - entry->size.width) / 2;
         drawEntry(context, *entry, {x, point.y}, style);
     }
 }

@@ -28,7 +28,7 @@ public:
         Style(double sizePoints, Weight fontWeight, Design fontDesign, const Colour& colour,
               double blurPoints, double blurAlpha, double dropPoints, double pixelsPerPoint);
 
-        double size;  // points
+        double size; // points
         Weight weight;
         Design design;
         double red;
@@ -87,8 +87,8 @@ private:
     const Entry* lookup(std::string_view text, const Style& style, double width, Part part);
     static void drawEntry(cairo_t* context, const Entry& entry, core::Point point,
                           const Style& style);
-    void drawCharacters(cairo_t* context, const std::vector<std::string>& characters, core::Point point,
-                        const Style& style, double cellWidth, Part part);
+    void drawCharacters(cairo_t* context, const std::vector<std::string>& characters,
+                        core::Point point, const Style& style, double cellWidth, Part part);
 
     std::unordered_map<Key, Entry, KeyHash> entries;
 };

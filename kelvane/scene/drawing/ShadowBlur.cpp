@@ -18,9 +18,9 @@ std::array<int, 3> boxRadii(double deviation) {
         lower -= 1;
     }
     const int upper = lower + 2;
-    const double idealLowerCount =
-        (12 * deviation * deviation - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
-        (-4.0 * lower - 4);
+    const double idealLowerCount = (12 * deviation * deviation - passes * lower * lower -
+                                    4.0 * passes * lower - 3.0 * passes) /
+                                   (-4.0 * lower - 4);
     const int lowerCount = static_cast<int>(std::lround(idealLowerCount));
     std::array<int, 3> radii{};
     for (int pass = 0; pass < passes; ++pass) {
@@ -30,7 +30,8 @@ std::array<int, 3> boxRadii(double deviation) {
 }
 
 // One box blur along a line of count samples, step apart, through a scratch copy.
-void blurLine(std::uint8_t* first, int count, int step, int radius, std::vector<std::uint8_t>& copy) {
+void blurLine(std::uint8_t* first, int count, int step, int radius,
+              std::vector<std::uint8_t>& copy) {
     copy.resize(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         copy[index] = first[index * step];

@@ -30,9 +30,9 @@ std::size_t KelvaneTextCache::KeyHash::operator()(const Key& key) const {
         hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
     };
     const Style& style = key.style;
-    for (double number : {style.size, style.red, style.green, style.blue, style.alpha,
-                          style.shadowBlur, style.shadowAlpha, style.shadowDrop, style.scale,
-                          key.width}) {
+    for (double number :
+         {style.size, style.red, style.green, style.blue, style.alpha, style.shadowBlur,
+          style.shadowAlpha, style.shadowDrop, style.scale, key.width}) {
         mix(std::hash<double>{}(number));
     }
     mix(static_cast<std::size_t>(style.weight));
