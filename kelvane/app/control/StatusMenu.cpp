@@ -1,0 +1,46 @@
+#include "kelvane/app/control/StatusMenu.h"
+
+#include "kelvane/app/control/KelvaneLanguage.h"
+
+namespace kelvane {
+namespace {
+
+core::MenuItem item(std::string title, std::string_view action) {
+    return core::commandItem(std::move(title), std::string(action));
+}
+
+std::string shortcutSuffix(const std::optional<std::string>& shortcutTitle) {
+    return shortcutTitle ? " (" + *shortcutTitle + ")" : std::string();
+}
+
+} // namespace
+
+core::Menu buildStatusMenu(const StatusMenuContent& content) {
+    core::MenuItem dockPermission =
+        item(kelvaneText("Dock-Schnee: Freigabe fehlt …", "Dock snow: permission needed …"),
+             statusAction::requestDockAccess);
+    dockPermission.visibility = content.dockPermission;
+    const std::string suffix = shortcutSuffix(content.toggleShortcutTitle);
+
+    return core::Menu{
+        item(kelvaneText("Einstellungen", "Settings"), statusAction::showSettings),
+        core::submenuItem(kelvaneText("Desklets", "Desklets"), content.deskletMenu),
+        dockPermission,
+        item(kelvaneText("Automatik umschalten", "Toggle automatic weather"),
+             statusAction::toggleAutomatic),
+        item(kelvaneText("Schnee", "Snow"), statusAction::snowNow),
+        item(kelvaneText("Schneewolken", "Snow clouds"), statusAction::cloudsNow),
+        item(kelvaneText([&] { return "Winterwetter ein/aus" + suffix; },
+                         [&] { return "Toggle winter weather" + suffix; }),
+             statusAction::toggleWeather),
+        item(kelvaneText("Bildschirmschoner-Vorschau", "Screen saver preview"),
+             statusAction::showPreview),
+        item(kelvaneText("Bildschirmschoner-Einstellungen …", "Screen saver settings …"),
+             statusAction::openSaverSettings),
+        item(kelvaneText("Über Kelvane und Lizenz …", "About Kelvane and license …"),
+             statusAction::showLicense),
+        item(kelvaneText("App beenden", "Quit Kelvane"), statusAction::quit),
+    };
+}
+
+} // namespace kelvane

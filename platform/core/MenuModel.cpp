@@ -1,0 +1,40 @@
+#include "platform/core/MenuModel.h"
+
+#include <utility>
+
+namespace core {
+
+MenuItem commandItem(std::string title, std::string action) {
+    MenuItem item;
+    item.title = std::move(title);
+    item.action = std::move(action);
+    return item;
+}
+
+MenuItem submenuItem(std::string title, Menu submenu) {
+    MenuItem item;
+    item.kind = MenuItemKind::submenu;
+    item.title = std::move(title);
+    item.submenu = std::move(submenu);
+    return item;
+}
+
+MenuItem separatorItem() {
+    MenuItem item;
+    item.kind = MenuItemKind::separator;
+    return item;
+}
+
+const MenuItem* findMenuItem(const Menu& menu, std::string_view action) {
+    for (const MenuItem& item : menu) {
+        if (!item.action.empty() && item.action == action) {
+            return &item;
+        }
+        if (const MenuItem* nested = findMenuItem(item.submenu, action)) {
+            return nested;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace core
