@@ -1,0 +1,33 @@
+// Small Cairo drawing helpers shared by the painters: colours, ellipses, limbs and the
+// mapping from a figure's reference points onto the pixels of one atlas cell.
+#pragma once
+
+#include "kelvane/resources/Colour.h"
+#include "platform/core/Geometry.h"
+
+#include <cairo.h>
+#include <initializer_list>
+
+namespace resources {
+
+void setColour(cairo_t* context, const Colour& colour, double alpha = 1);
+void fillEllipse(cairo_t* context, core::Point centre, double radiusX, double radiusY);
+// A round-capped stroke through the points, width in the current user space.
+void strokeLimb(cairo_t* context, std::initializer_list<core::Point> points, double width);
+// A closed path through the points, filled.
+void fillPolygon(cairo_t* context, std::initializer_list<core::Point> points);
+
+// While alive, user space is the figure's reference points (y up) so that referenceFrame
+// fills pixelCell (given with a top-left origin, y down) exactly; drawing is clipped to it.
+class SpriteSpace {
+public:
+    SpriteSpace(cairo_t* context, const core::Rect& pixelCell, const core::Rect& referenceFrame);
+    SpriteSpace(const SpriteSpace&) = delete;
+    SpriteSpace& operator=(const SpriteSpace&) = delete;
+    ~SpriteSpace();
+
+private:
+    cairo_t* drawing;
+};
+
+} // namespace resources

@@ -1,0 +1,28 @@
+#include "kelvane/resources/PictureCatalog.h"
+
+#include "kelvane/resources/CloudBank.h"
+
+#include <algorithm>
+
+namespace resources {
+
+const std::vector<PictureEntry>& pictureCatalog() {
+    static const std::vector<PictureEntry> catalog = [] {
+        std::vector<PictureEntry> entries{
+            {"snow-cloud-bank", PictureFormat::png, paintCloudBank},
+        };
+        return entries;
+    }();
+    return catalog;
+}
+
+std::optional<PictureEntry> findPicture(const std::string& name) {
+    const auto& catalog = pictureCatalog();
+    const auto found = std::ranges::find(catalog, name, &PictureEntry::name);
+    if (found == catalog.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+} // namespace resources
