@@ -1,0 +1,30 @@
+// The named commands the page calls: the name and arguments are checked here, and a
+// checked call becomes a task that answers with its value or its rejection text.
+#pragma once
+
+#include "platform/core/Json.h"
+#include "tockwell/native/CommandMessage.h"
+#include "tockwell/native/CommandServices.h"
+
+#include <expected>
+#include <functional>
+#include <string>
+
+namespace tockwell {
+
+using CommandResult = std::expected<core::Json, std::string>;
+
+// Commands that wait for a child process run away from the main thread so that the
+// window never blocks.
+enum class Execution { mainThread, workerThread };
+
+struct PreparedCommand {
+    Execution execution;
+    std::function<CommandResult()> run;
+};
+
+// An unknown name or a bad argument is refused here and nothing runs.
+std::expected<PreparedCommand, std::string> prepareCommand(const CommandCall& call,
+                                                           CommandServices services);
+
+} // namespace tockwell

@@ -1,0 +1,235 @@
+#include "platform/core/tests/TemporaryFolder.h"
+#include "tockwell/native/CommandSet.h"
+
+#include <gtest/gtest.h>
+
+namespace tockwell {
+namespace {
+
+class RecordingPower final : public DisplayPower {
+public:
+    std::expected<void, std::string> wakeDisplay() override {
+        calls.push_back("wake");
+        return outcome("no display");
+    }
+    std::expected<void, std::string> keepDisplayAwake(std::uint64_t seconds) override {
+        calls.push_back("awake " + std::to_string(seconds));
+        return outcome("not found");
+    }
+    std::vector<std::string> calls;
+    bool failing = false;
+
+private:
+    std::expected<void, std::string> outcome(const std::string& error) const {
+        if (failing) {
+            return std::unexpected(error);
+        }
+        return {};
+    }
+};
+
+class RecordingShellServices final : public ShellServices {
+public:
+    std::expected<void, std::string> setMenuLanguage(const std::string& code) override {
+        calls.push_back("menu " + code);
+        return {};
+    }
+    void closeWindow() override { calls.push_back("close"); }
+    void startDragging() override { calls.push_back("drag"); }
+    std::optional<MonitorArea> currentMonitor() override { return monitor; }
+    core::Size innerSize() override { return {700, 650}; }
+    std::expected<void, std::string> setSize(core::Size size) override {
+        calls.push_back("size " + std::to_string(static_cast<int>(size.width)) + "x" +
+                        std::to_string(static_cast<int>(size.height)));
+        return {};
+    }
+    std::vector<std::string> calls;
+    std::optional<MonitorArea> monitor = MonitorArea{{0, 32, 1440, 875}, 2};
+};
+
+class CommandSetTest : public ::testing::Test {
+protected:
+    CommandSetTest()
+        : wake(
+              core::Paths(
+                  [this](const std::string& name) -> std::optional<std::string> {
+                      if (name == "HOME") {
+                          return folder.path().string();
+                      }
+                      return std::nullopt;
+                  },
+                  folder.path()),
+              [this](const std::vector<std::string>& arguments) {
+                  processes.push_back(arguments);
+                  return std::expected<core::ProcessResult, core::Error>(
+                      core::ProcessResult{0, "", ""});
+              },
+              std::unexpected(core::Error("no bundle in tests"))) {}
+
+    std::expected<PreparedCommand, std::string> prepare(const std::string& message) {
+        auto call = parseCommandMessage(message);
+        if (!call) {
+            return std::unexpected(call.error());
+        }
+        return prepareCommand(*call, {power, wake, shell});
+    }
+
+    CommandResult run(const std::string& message) {
+        auto prepared = prepare(message);
+        if (!prepared) {
+            return std::unexpected("refused: " + prepared.error());
+        }
+        return prepared->run();
+    }
+
+    bool nothingRan() const {
+        return power.calls.empty() && shell.calls.empty() && processes.empty();
+    }
+
+    core::testing::TemporaryFolder folder;
+    std::vector<std::vector<std::string>> processes;
+    RecordingPower power;
+    RecordingShellServices shell;
+    WakeCommands wake;
+};
+
+TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
+    struct Case {
+        std::string message;
+        core::Json answer;
+        std::vector<std::string> powerCalls;
+        std::vector<std::string> shellCalls;
+    };
+    const std::vector<Case> cases = {
+        {R"({"command":"wake_screen","args":{}})", "Screen awakened", {"wake"}, {}},
+        {R"({"command":"prevent_sleep","args":{"minutes":720}})",
+         "Sleep prevented for 720 minutes",
+         {"awake 43200"},
+         {}},
+        {R"({"command":"prevent_sleep","args":{"minutes":0,"extra":"ignored"}})",
+         "Sleep prevented for 0 minutes",
+         {"awake 0"},
+         {}},
+        {R"({"command":"prevent_sleep","args":{"minutes":71582788}})",
+         "Sleep prevented for 71582788 minutes",
+         {"awake 4294967280"},
+         {}},
+        {R"({"command":"check_sleep_permission","args":{}})", true, {}, {}},
+        {R"({"command":"is_wake_helper_installed"})", false, {}, {}},
+        {R"({"command":"set_menu_language","args":{"language":"DE "}})", nullptr, {}, {"menu DE "}},
+        {R"({"command":"window_close","args":{}})", nullptr, {}, {"close"}},
+        {R"({"command":"window_start_dragging","args":{}})", nullptr, {}, {"drag"}},
+        {R"({"command":"window_inner_size","args":{}})", {{"width", 700}, {"height", 650}}, {}, {}},
+        {R"({"command":"window_current_monitor","args":{}})",
+         {{"workArea", {{"x", 0}, {"y", 32}, {"width", 1440}, {"height", 875}}},
+          {"scaleFactor", 2}},
+         {},
+         {}},
+        {R"({"command":"window_set_size","args":{"width":910,"height":845}})",
+         nullptr,
+         {},
+         {"size 910x845"}},
+        {R"({"command":"update_wake_schedule","args":{"nextWake":null,"label":null}})",
+         "Wake schedule disabled",
+         {},
+         {}},
+    };
+    for (const Case& testCase : cases) {
+        power.calls.clear();
+        shell.calls.clear();
+        auto answer = run(testCase.message);
+        ASSERT_TRUE(answer) << testCase.message << ": " << answer.error();
+        EXPECT_EQ(*answer, testCase.answer) << testCase.message;
+        EXPECT_EQ(power.calls, testCase.powerCalls) << testCase.message;
+        EXPECT_EQ(shell.calls, testCase.shellCalls) << testCase.message;
+    }
+}
+
+TEST_F(CommandSetTest, BadArgumentsAreRefusedNamingArgumentAndCommandBeforeAnythingRuns) {
+    struct Case {
+        std::string command;
+        std::string arguments;
+        std::string argument;
+    };
+    const std::vector<Case> cases = {
+        {"prevent_sleep", "{}", "minutes"},
+        {"prevent_sleep", R"({"minutes":-1})", "minutes"},
+        {"prevent_sleep", R"({"minutes":1.5})", "minutes"},
+        {"prevent_sleep", R"({"minutes":720.0})", "minutes"},
+        {"prevent_sleep", R"({"minutes":"720"})", "minutes"},
+        {"prevent_sleep", R"({"minutes":null})", "minutes"},
+        {"prevent_sleep", R"({"minutes":true})", "minutes"},
+        {"prevent_sleep", R"({"minutes":71582789})", "minutes"},
+        {"prevent_sleep", R"({"minutes":1e3})", "minutes"},
+        {"prevent_sleep", R"({"minutes":18446744073709551616})", "minutes"},
+        {"prevent_sleep", R"({"Minutes":720})", "minutes"},
+        {"schedule_wake", R"({"minute":5})", "hour"},
+        {"schedule_wake", R"({"hour":7})", "minute"},
+        {"schedule_wake", R"({"hour":256,"minute":5})", "hour"},
+        {"schedule_wake", R"({"hour":7,"minute":-5})", "minute"},
+        {"schedule_wake", R"({"hour":7,"minute":[5]})", "minute"},
+        {"update_wake_schedule", R"({"nextWake":5})", "nextWake"},
+        {"update_wake_schedule", R"({"nextWake":null,"alarmTime":{}})", "alarmTime"},
+        {"update_wake_schedule", R"({"label":false})", "label"},
+        {"set_menu_language", "{}", "language"},
+        {"set_menu_language", R"({"language":null})", "language"},
+        {"set_menu_language", R"({"language":3})", "language"},
+        {"window_set_size", R"({"height":650})", "width"},
+        {"window_set_size", R"({"width":700})", "height"},
+        {"window_set_size", R"({"width":0,"height":650})", "width"},
+        {"window_set_size", R"({"width":700,"height":100000})", "height"},
+        {"window_set_size", R"({"width":700.5,"height":650})", "width"},
+    };
+    for (const Case& testCase : cases) {
+        const std::string message =
+            R"({"command":")" + testCase.command + R"(","args":)" + testCase.arguments + "}";
+        auto prepared = prepare(message);
+        ASSERT_FALSE(prepared) << message;
+        EXPECT_NE(prepared.error().find('"' + testCase.argument + '"'), std::string::npos)
+            << prepared.error();
+        EXPECT_NE(prepared.error().find('"' + testCase.command + '"'), std::string::npos)
+            << prepared.error();
+    }
+    EXPECT_TRUE(nothingRan());
+}
+
+TEST_F(CommandSetTest, UnknownNamesAreRefusedWholeAndCaseSensitive) {
+    for (const std::string name : {"", "wake", "wake_screen ", "Wake_Screen", "window_close2",
+                                   "check_sleep_permissio", "caffeinate"}) {
+        auto prepared = prepare(R"({"command":")" + name + R"(","args":{}})");
+        ASSERT_FALSE(prepared) << name;
+        EXPECT_EQ(prepared.error(), "Unknown command \"" + name + "\"");
+    }
+    EXPECT_TRUE(nothingRan());
+}
+
+TEST_F(CommandSetTest, CommandsThatWaitForAChildRunOffTheMainThread) {
+    const std::vector<std::pair<std::string, Execution>> cases = {
+        {"install_wake_helper", Execution::workerThread},
+        {"uninstall_wake_helper", Execution::workerThread},
+        {"get_wake_helper_status", Execution::workerThread},
+        {"is_wake_helper_installed", Execution::mainThread},
+        {"wake_screen", Execution::mainThread},
+    };
+    for (const auto& [name, execution] : cases) {
+        auto prepared = prepare(R"({"command":")" + name + R"("})");
+        ASSERT_TRUE(prepared) << name;
+        EXPECT_EQ(prepared->execution, execution) << name;
+    }
+}
+
+TEST_F(CommandSetTest, StartFailuresRejectWithTheErrorPrefix) {
+    power.failing = true;
+    EXPECT_EQ(run(R"({"command":"wake_screen"})"),
+              std::unexpected<std::string>("Error: no display"));
+    EXPECT_EQ(run(R"({"command":"prevent_sleep","args":{"minutes":5}})"),
+              std::unexpected<std::string>("Error: not found"));
+}
+
+TEST_F(CommandSetTest, NoMonitorAnswersNull) {
+    shell.monitor.reset();
+    EXPECT_EQ(run(R"({"command":"window_current_monitor"})"), core::Json(nullptr));
+}
+
+} // namespace
+} // namespace tockwell

@@ -1,0 +1,149 @@
+#include "platform/core/tests/TemporaryFolder.h"
+#include "tockwell/native/ControlServer.h"
+#include "tockwell/native/HandOver.h"
+#include "tockwell/native/tests/ControlClient.h"
+#include "tockwell/native/tests/RecordingShell.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace tockwell {
+namespace {
+
+using testing::RecordingShell;
+using testing::sendAndWait;
+
+// Stands in for the main loop: the listener threads post here and the test applies the
+// commands to a recording shell on its own thread.
+class PostedCommands {
+public:
+    CommandPoster poster() {
+        return [this](ControlCommand command) {
+            std::lock_guard lock(mutex);
+            commands.push_back(command);
+        };
+    }
+    std::vector<ControlCommand> take() {
+        std::lock_guard lock(mutex);
+        return std::exchange(commands, {});
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<ControlCommand> commands;
+};
+
+class ControlServerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ControlServer> start(uid_t allowedUser = getuid()) {
+        return std::make_unique<ControlServer>(bindControlListeners(paths), allowedUser,
+                                               posted.poster());
+    }
+    void applyPosted() {
+        for (ControlCommand command : posted.take()) {
+            apply_control_command(shell, command);
+        }
+    }
+
+    core::testing::TemporaryFolder folder;
+    std::array<std::filesystem::path, 2> paths = control_socket_paths(folder.path());
+    PostedCommands posted;
+    RecordingShell shell;
+};
+
+TEST_F(ControlServerTest, BindsBothPathsInOrderReplacingStaleFiles) {
+    std::ofstream(paths[0]) << "stale";
+    auto server = start();
+    EXPECT_EQ(server->listenerCount(), 2u);
+    for (const auto& path : paths) {
+        sendAndWait(path, "s");
+    }
+    EXPECT_EQ(posted.take(), (std::vector{ControlCommand::show, ControlCommand::show}));
+}
+
+TEST_F(ControlServerTest, ReadsOnlyTheFirstByteOfAConnection) {
+    auto server = start();
+    sendAndWait(paths[0], "tt");
+    EXPECT_EQ(posted.take(), std::vector{ControlCommand::toggle});
+    sendAndWait(paths[0], "rst");
+    EXPECT_EQ(posted.take(), std::vector{ControlCommand::activate});
+}
+
+TEST_F(ControlServerTest, UnknownBytesAndSilentClientsDoNothing) {
+    auto server = start();
+    sendAndWait(paths[0], "x");
+    sendAndWait(paths[0], std::string(1, '\0'));
+    sendAndWait(paths[0], "S");
+    sendAndWait(paths[1], "");
+    {
+        // Connects and closes at once.
+        auto connection = testing::connectOrFail(paths[1]);
+    }
+    sendAndWait(paths[1], "s");
+    EXPECT_EQ(posted.take(), std::vector{ControlCommand::show});
+}
+
+TEST_F(ControlServerTest, ToggleHidesThenShowsRestoredAndFocused) {
+    auto server = start();
+    sendAndWait(paths[0], "t");
+    applyPosted();
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"hide"});
+    sendAndWait(paths[1], "t");
+    applyPosted();
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"hide", "restore", "show", "focus"}));
+}
+
+TEST_F(ControlServerTest, ShowRestoresWithoutChangingThePolicy) {
+    auto server = start();
+    shell.window.state = Visibility::hidden;
+    sendAndWait(paths[0], "s");
+    applyPosted();
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"restore", "show", "focus"}));
+}
+
+TEST_F(ControlServerTest, OnlyTheSecondPathBoundStillServesClientsAndSecondLaunches) {
+    // A non-empty folder at the first path can be neither removed nor bound.
+    std::filesystem::create_directories(paths[0] / "occupied");
+    auto server = start();
+    EXPECT_EQ(server->listenerCount(), 1u);
+    EXPECT_EQ(handOver(paths, handOverCommand(LaunchMode::normal)), HandOverResult::delivered);
+    sendAndWait(paths[1], "t");
+    // The hand-over's connection may still be in the queue; a last one marks the end.
+    sendAndWait(paths[1], "s");
+    EXPECT_EQ(posted.take(), (std::vector{ControlCommand::activate, ControlCommand::toggle,
+                                          ControlCommand::show}));
+}
+
+TEST_F(ControlServerTest, ConnectionsOfAnotherUserAreClosedWithoutEffect) {
+    auto server = start(getuid() + 1);
+    sendAndWait(paths[0], "r");
+    sendAndWait(paths[1], "t");
+    EXPECT_TRUE(posted.take().empty());
+}
+
+TEST_F(ControlServerTest, ABurstOfConnectionsIsServedOneAfterAnother) {
+    auto server = start();
+    constexpr int burst = 400;
+    std::vector<FileDescriptor> connections;
+    for (int index = 0; index < burst; ++index) {
+        connections.push_back(testing::connectOrFail(paths[index % 2]));
+        const char byte = index % 4 == 0 ? 'x' : 't';
+        ASSERT_EQ(send(connections.back().get(), &byte, 1, MSG_NOSIGNAL), 1);
+    }
+    for (const FileDescriptor& connection : connections) {
+        EXPECT_TRUE(testing::waitForClose(connection));
+    }
+    EXPECT_EQ(posted.take().size(), static_cast<std::size_t>(burst - burst / 4));
+}
+
+TEST_F(ControlServerTest, StopsCleanlyWhileAClientSendsNothing) {
+    auto server = start();
+    auto silent = testing::connectOrFail(paths[0]);
+    server.reset();
+    EXPECT_TRUE(posted.take().empty());
+}
+
+} // namespace
+} // namespace tockwell
