@@ -1,5 +1,7 @@
 #include "kelvane/resources/Painting.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <numbers>
 
 namespace resources {
@@ -38,6 +40,45 @@ void fillPolygon(cairo_t* context, std::initializer_list<core::Point> points) {
         cairo_line_to(context, point.x, point.y);
     }
     cairo_close_path(context);
+    cairo_fill(context);
+}
+
+void addSmoothCurve(cairo_t* context, std::span<const core::Point> points, CurveEnd end) {
+    const std::size_t count = points.size();
+    if (count < 2) {
+        return;
+    }
+    const bool closed = end == CurveEnd::closed;
+    const auto at = [&](std::ptrdiff_t index) {
+        const auto size = static_cast<std::ptrdiff_t>(count);
+        if (closed) {
+            return points[static_cast<std::size_t>(((index % size) + size) % size)];
+        }
+        return points[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(index, 0, size - 1))];
+    };
+    if (closed) {
+        cairo_move_to(context, points[0].x, points[0].y);
+    } else {
+        cairo_line_to(context, points[0].x, points[0].y);
+    }
+    const auto segments = static_cast<std::ptrdiff_t>(closed ? count : count - 1);
+    for (std::ptrdiff_t index = 0; index < segments; ++index) {
+        const core::Point before = at(index - 1);
+        const core::Point from = at(index);
+        const core::Point to = at(index + 1);
+        const core::Point after = at(index + 2);
+        cairo_curve_to(context, from.x + (to.x - before.x) / 6, from.y + (to.y - before.y) / 6,
+                       to.x - (after.x - from.x) / 6, to.y - (after.y - from.y) / 6, to.x, to.y);
+    }
+    if (closed) {
+        cairo_close_path(context);
+    }
+}
+
+void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points) {
+    cairo_new_path(context);
+    addSmoothCurve(context, std::span<const core::Point>(points.begin(), points.size()),
+                   CurveEnd::closed);
     cairo_fill(context);
 }
 

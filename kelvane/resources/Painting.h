@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 #include <initializer_list>
+#include <span>
 
 namespace resources {
 
@@ -16,6 +17,11 @@ void fillEllipse(cairo_t* context, core::Point centre, double radiusX, double ra
 void strokeLimb(cairo_t* context, std::initializer_list<core::Point> points, double width);
 // A closed path through the points, filled.
 void fillPolygon(cairo_t* context, std::initializer_list<core::Point> points);
+// A smooth curve through the points (Catmull-Rom as Bézier segments), added to the current
+// path; closed curves also join the last point back to the first.
+enum class CurveEnd { open, closed };
+void addSmoothCurve(cairo_t* context, std::span<const core::Point> points, CurveEnd end);
+void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points);
 
 // While alive, user space is the figure's reference points (y up) so that referenceFrame
 // fills pixelCell (given with a top-left origin, y down) exactly; drawing is clipped to it.

@@ -1,6 +1,8 @@
 #include "kelvane/resources/PictureCatalog.h"
 
 #include "kelvane/resources/CloudBank.h"
+#include "kelvane/resources/DogAtlas.h"
+#include "kelvane/resources/WalkerAtlas.h"
 
 #include <algorithm>
 
@@ -10,6 +12,8 @@ const std::vector<PictureEntry>& pictureCatalog() {
     static const std::vector<PictureEntry> catalog = [] {
         std::vector<PictureEntry> entries{
             {"snow-cloud-bank", PictureFormat::png, paintCloudBank},
+            {"Kelvane-Walk-Man", PictureFormat::png, paintWalkerAtlas},
+            {"Kelvane-Walk-Dog", PictureFormat::png, paintDogAtlas},
         };
         return entries;
     }();
