@@ -33,6 +33,8 @@ public:
     // bounds: the view's bounds, origin normally (0, 0). christmas starts as the Christmas
     // season of the moment of creation.
     KelvaneScene(const core::Rect& bounds, std::shared_ptr<core::RandomSource> random);
+    KelvaneScene(const KelvaneScene&) = delete;
+    KelvaneScene& operator=(const KelvaneScene&) = delete;
 
     void setNeedsDisplayHandler(NeedsDisplayHandler handler);
 

@@ -1,0 +1,66 @@
+// Small fixtures shared by the scene's tests: a fixed-size picture, a walk that records its
+// steps, a random source that always draws the middle of a range, and a redisplay recorder.
+#pragma once
+
+#include "kelvane/scene/KelvaneScene.h"
+
+#include <memory>
+#include <vector>
+
+namespace kelvane::testing {
+
+class SizedPicture final : public ScenePicture {
+public:
+    explicit SizedPicture(core::Size size) : pictureSize(size) {}
+    core::Size size() const override { return pictureSize; }
+
+private:
+    core::Size pictureSize;
+};
+
+class RecordingWalk final : public SceneWalk {
+public:
+    struct Step {
+        double seconds;
+        double aspect;
+        double covering;
+    };
+    void advance(double seconds, double aspect, double covering) override {
+        steps.push_back({seconds, aspect, covering});
+    }
+    bool isMoving() const override { return moving; }
+
+    std::vector<Step> steps;
+    bool moving = true;
+};
+
+// Every uniform draw is the middle of its range and every coin flip comes up true.
+class MiddleRandomSource final : public core::RandomSource {
+public:
+    std::uint64_t nextBits() override { return std::uint64_t{1} << 63; }
+};
+
+struct DisplayRecorder {
+    explicit DisplayRecorder(KelvaneScene& scene) {
+        scene.setNeedsDisplayHandler(
+            [this](const core::Rect& region) { regions.push_back(region); });
+    }
+    std::vector<core::Rect> regions;
+};
+
+// A texture whose every cell is opaque, so any probe inside a cloud counts fully.
+std::shared_ptr<const CloudTexture> opaqueCloudTexture();
+
+// Steps of the given length until the condition holds; false when it never did.
+template <typename Condition>
+bool advanceUntil(KelvaneScene& scene, double seconds, int maximumSteps, Condition condition) {
+    for (int step = 0; step < maximumSteps; ++step) {
+        if (condition()) {
+            return true;
+        }
+        scene.advance(seconds);
+    }
+    return condition();
+}
+
+} // namespace kelvane::testing
