@@ -1,0 +1,102 @@
+// Kelvane's application controller: the start-up sequence, one overlay window with its scene
+// per screen, the wallpaper poll, the Christmas season, the walk setting, the on-demand
+// animation timer and the weather control's view of all of it. Main thread only.
+#pragma once
+
+#include "kelvane/app/AppServices.h"
+#include "kelvane/app/LaunchOptions.h"
+#include "kelvane/app/StatusLine.h"
+#include "kelvane/app/control/WeatherControl.h"
+#include "kelvane/app/control/WeatherTargets.h"
+#include "kelvane/scene/KelvaneScene.h"
+#include "platform/desktop/OverlayWindow.h"
+#include "platform/desktop/Screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvane {
+
+// One screen's weather: the scene and the window that shows it. The window goes first when
+// an overlay is destroyed, so it never draws a scene that is gone.
+struct Overlay {
+    std::unique_ptr<KelvaneScene> scene;
+    std::unique_ptr<desktop::OverlayWindow> window;
+};
+
+enum class SunRefresh { whenPictureChanged, always };
+
+class App final : public WeatherTargets {
+public:
+    App(AppServices services, AppParts parts, LaunchOptions launch);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The start-up sequence, once, when the main loop is about to run.
+    void applicationDidFinishLaunching();
+    // Another launch asked for the running instance.
+    void applicationShouldHandleReopen();
+    void applicationWillTerminate();
+
+    void rebuildScreens();
+    void refreshWallpapers();
+    // Refreshes one overlay's wallpaper-derived scene state; true when anything changed.
+    bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
+    void refreshChristmas();
+    void applyWalkSetting();
+    void occlusionChanged();
+    void compositorChanged();
+
+    void wakeTimer();
+    bool needsAnimation() const;
+    void sleepWhenIdle();
+
+    // What weather control reaches the scenes and the settings window through.
+    void prepareDockForShower() override;
+    void startShowers(Precipitation precipitation, double durationSeconds) override;
+    void stopShowers() override;
+    bool anySceneActive() const override;
+    bool anySceneHasVisibleSnow() const override;
+    bool dockMeasurable() const override;
+    void applyOptions(const WeatherOptions& options) override;
+    void wakeAnimation() override { wakeTimer(); }
+    void stopAnimationWhenIdle() override { sleepWhenIdle(); }
+    void showStatus(const std::string& text) override { message.show(text); }
+    void showAutomatic(OnOff automatic) override;
+
+    const std::vector<Overlay>& overlays() const { return overlayList; }
+    const std::vector<std::string>& overlayKeys() const { return keys; }
+    WeatherControl& weather() { return weatherControl; }
+    StatusLine& statusLine() { return message; }
+    const LaunchOptions& launchOptions() const { return launch; }
+    bool isAnimating() const { return timer != core::noTimer; }
+
+private:
+    Overlay makeOverlay(const desktop::Screen& screen);
+    void retireOverlays(std::vector<Overlay>& retired);
+    void continueShowerOn(std::vector<Overlay*>& fresh);
+    void tick();
+    void advanceOverlay(Overlay& overlay, double seconds);
+    void applyWalk(Overlay& overlay, bool walk, bool sled);
+    void observeDesktop();
+    void reportCompositor();
+    static void call(const std::function<void()>& hook);
+
+    AppServices services;
+    AppParts parts;
+    LaunchOptions launch;
+    StatusLine message;
+    WeatherControl weatherControl;
+
+    std::vector<Overlay> overlayList;
+    std::vector<std::string> keys;
+    core::TimerId wallpaperTimer = core::noTimer;
+    core::TimerId timer = core::noTimer;
+    bool skipWalkFrame = false;
+    double lastTick = 0;
+    bool launched = false;
+};
+
+} // namespace kelvane

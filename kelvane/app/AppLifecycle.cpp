@@ -1,0 +1,104 @@
+// App: construction, the start-up sequence, reopening and termination.
+#include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneLanguage.h"
+#include "platform/core/Log.h"
+
+namespace kelvane {
+namespace {
+
+constexpr double wallpaperPollSeconds = 5.0;
+
+} // namespace
+
+App::App(AppServices appServices, AppParts appParts, LaunchOptions launchOptions)
+    : services(std::move(appServices)), parts(std::move(appParts)), launch(launchOptions),
+      weatherControl(services.defaults, services.scheduler, *services.random, *this) {}
+
+App::~App() {
+    services.scheduler.cancel(wallpaperTimer);
+    services.scheduler.cancel(timer);
+    services.screens.setChangedHandler({});
+    services.workspace.setHandlers({});
+    services.compositor.setChangedHandler({});
+}
+
+void App::call(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
+
+void App::applicationDidFinishLaunching() {
+    if (launched) {
+        return;
+    }
+    launched = true;
+    if (services.defaults.boolValue("textDiagnostics")) {
+        call(parts.installTextDiagnostics);
+    }
+    weatherControl.registerDefaults();
+    weatherControl.restoreAutomatic();
+    call(parts.syncSaverSettings);
+    call(parts.makeSettings);
+    weatherControl.updateOptions();
+    call(parts.makeMenu);
+    rebuildScreens();
+    observeDesktop();
+    call(parts.startDesklets);
+    weatherControl.resumeAutomatic();
+    if (parts.installHotKeys) {
+        if (const auto installed = parts.installHotKeys(); !installed) {
+            core::logWarning(installed.error().message);
+            message.show(kelvaneText("Die Wetterkurzbefehle konnten nicht registriert werden.",
+                                     "Could not register the weather shortcuts."));
+        }
+    }
+    wallpaperTimer = services.scheduler.schedule(wallpaperPollSeconds, core::Repeat::repeating,
+                                                 [this] { refreshWallpapers(); });
+    services.screens.setChangedHandler([this] { rebuildScreens(); });
+    reportCompositor();
+    if (launch.kind == LaunchKind::byUser) {
+        call(parts.showSettings);
+        if (parts.installBundledSaver) {
+            if (const auto installed = parts.installBundledSaver(); !installed) {
+                message.show(kelvaneText("Bildschirmschoner konnte nicht installiert werden: ",
+                                         "Could not install the screen saver: ") +
+                             installed.error().message);
+            }
+        }
+    }
+    if (launch.shower == StartShower::atOnce) {
+        weatherControl.snowNow();
+    }
+}
+
+// The day change and the wake from suspend both may start or end the Christmas season; a
+// workspace switch or activation may show another picture.
+void App::observeDesktop() {
+    services.workspace.setHandlers(desktop::WorkspaceHandlers{
+        .resumed = [this] { refreshChristmas(); },
+        .dayChanged = [this] { refreshChristmas(); },
+        .workspaceChanged = [this] { refreshWallpapers(); },
+        .activated =
+            [this] {
+                call(parts.refreshDockGeometry);
+                refreshWallpapers();
+            },
+    });
+    services.compositor.setChangedHandler([this] { compositorChanged(); });
+}
+
+void App::applicationShouldHandleReopen() {
+    core::logInfo("Kelvane was launched again; showing the settings.");
+    call(parts.showSettings);
+}
+
+void App::applicationWillTerminate() {
+    call(parts.removeHotKeys);
+    services.scheduler.cancel(wallpaperTimer);
+    wallpaperTimer = core::noTimer;
+    services.scheduler.cancel(timer);
+    timer = core::noTimer;
+}
+
+} // namespace kelvane

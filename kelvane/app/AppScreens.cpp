@@ -1,0 +1,124 @@
+// App: one overlay per screen, rebuilt when the screens change, and the compositor that
+// transparent overlays depend on.
+#include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneLanguage.h"
+
+#include <map>
+
+namespace kelvane {
+
+void App::rebuildScreens() {
+    call(parts.updateDeskletWindows);
+    const bool wasActive = anySceneActive();
+
+    std::vector<Overlay> previous = std::move(overlayList);
+    overlayList.clear();
+    std::map<std::string, std::size_t> previousByKey;
+    for (std::size_t index = 0; index < previous.size() && index < keys.size(); ++index) {
+        previousByKey.emplace(keys[index], index); // the first of a repeated key wins
+    }
+
+    const std::vector<desktop::Screen> screens = services.screens.screens();
+    keys.clear();
+    std::vector<std::size_t> fresh;
+    for (const desktop::Screen& screen : screens) {
+        keys.push_back(screen.displayKey);
+        const auto found = previousByKey.find(screen.displayKey);
+        if (found == previousByKey.end()) {
+            fresh.push_back(overlayList.size());
+            overlayList.push_back(makeOverlay(screen));
+            continue;
+        }
+        Overlay overlay = std::move(previous[found->second]);
+        previousByKey.erase(found);
+        overlay.window->setFrame(screen.frame);
+        overlay.scene->setBounds(core::Rect(core::Point{}, screen.frame.size));
+        updateSun(overlay, screen, SunRefresh::always);
+        overlayList.push_back(std::move(overlay));
+    }
+    retireOverlays(previous);
+
+    call(parts.refreshDockGeometry);
+    applyWalkSetting();
+    if (wasActive && !fresh.empty()) {
+        std::vector<Overlay*> freshOverlays;
+        for (std::size_t index : fresh) {
+            freshOverlays.push_back(&overlayList[index]);
+        }
+        continueShowerOn(freshOverlays);
+    }
+}
+
+Overlay App::makeOverlay(const desktop::Screen& screen) {
+    Overlay overlay;
+    overlay.scene = std::make_unique<KelvaneScene>(core::Rect(core::Point{}, screen.frame.size),
+                                                   services.random);
+    overlay.scene->setOptions(weatherControl.options());
+    overlay.scene->setCloudTexture(services.cloudTexture);
+
+    const KelvaneScene* scene = overlay.scene.get();
+    desktop::OverlayHandlers handlers;
+    if (services.drawScene) {
+        handlers.draw = [scene, draw = services.drawScene](cairo_t* context,
+                                                           const core::Rect& dirty) {
+            draw(context, *scene, dirty);
+        };
+    }
+    handlers.showingChanged = [this] { occlusionChanged(); };
+    overlay.window = services.windows.makeOverlay(screen, std::move(handlers));
+
+    desktop::OverlayWindow* window = overlay.window.get();
+    overlay.scene->setNeedsDisplayHandler(
+        [window](const core::Rect& region) { window->setNeedsDisplay(region); });
+    updateSun(overlay, screen, SunRefresh::always);
+    return overlay;
+}
+
+// Overlays whose screen is gone: their windows and Dock snow windows leave the screen.
+void App::retireOverlays(std::vector<Overlay>& retired) {
+    for (Overlay& overlay : retired) {
+        if (!overlay.window) {
+            continue; // taken over by a screen that is still there
+        }
+        overlay.window->orderOut();
+        if (parts.removeDockSnowWindow) {
+            parts.removeDockSnowWindow(*overlay.scene);
+        }
+    }
+    retired.clear();
+}
+
+// A screen plugged in during a shower joins it, with a duration of its own.
+void App::continueShowerOn(std::vector<Overlay*>& fresh) {
+    for (Overlay* overlay : fresh) {
+        overlay->scene->start(weatherControl.currentPrecipitation(),
+                              weatherControl.drawShowerDuration(), ShowerLength::untilDeadline);
+        if (!overlay->window->isVisible()) {
+            overlay->window->orderFront();
+        }
+    }
+    call(parts.startDockTracking);
+    wakeTimer();
+}
+
+void App::compositorChanged() {
+    reportCompositor();
+    if (needsAnimation()) {
+        wakeTimer();
+    }
+}
+
+// Without a compositor transparent windows would show black, so the overlays stay hidden
+// and the status line says why.
+void App::reportCompositor() {
+    const std::string missing =
+        kelvaneText("Es läuft kein Compositing-Manager, daher bleibt das Winterwetter unsichtbar.",
+                    "No compositing manager is running, so the winter weather stays invisible.");
+    if (!services.compositor.isComposited()) {
+        message.show(missing);
+    } else if (message.text() == missing) {
+        message.show("");
+    }
+}
+
+} // namespace kelvane

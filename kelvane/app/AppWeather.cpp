@@ -1,0 +1,59 @@
+// App: the scenes and windows as weather control sees them.
+#include "kelvane/app/App.h"
+
+#include <algorithm>
+
+namespace kelvane {
+
+void App::prepareDockForShower() {
+    call(parts.refreshDockGeometry);
+    call(parts.startDockTracking);
+}
+
+void App::startShowers(Precipitation precipitation, double durationSeconds) {
+    for (Overlay& overlay : overlayList) {
+        overlay.scene->start(precipitation, durationSeconds, ShowerLength::untilDeadline);
+        if (!overlay.window->isVisible()) {
+            overlay.window->orderFront();
+        }
+    }
+}
+
+void App::stopShowers() {
+    for (Overlay& overlay : overlayList) {
+        overlay.scene->stop();
+        if (!overlay.scene->isWalking() && !overlay.scene->showsTree()) {
+            overlay.window->orderOut();
+        }
+    }
+    call(parts.stopDockTracking);
+}
+
+bool App::anySceneActive() const {
+    return std::ranges::any_of(overlayList,
+                               [](const Overlay& overlay) { return overlay.scene->isActive(); });
+}
+
+bool App::anySceneHasVisibleSnow() const {
+    return std::ranges::any_of(
+        overlayList, [](const Overlay& overlay) { return overlay.scene->hasVisibleSnow(); });
+}
+
+// On X11 the Dock is measured from window properties, which needs no permission.
+bool App::dockMeasurable() const {
+    return true;
+}
+
+void App::applyOptions(const WeatherOptions& options) {
+    for (Overlay& overlay : overlayList) {
+        overlay.scene->setOptions(options);
+    }
+}
+
+void App::showAutomatic(OnOff automatic) {
+    if (parts.showAutomatic) {
+        parts.showAutomatic(automatic);
+    }
+}
+
+} // namespace kelvane

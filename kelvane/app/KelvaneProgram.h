@@ -1,0 +1,38 @@
+// The running program: the GTK/X11 desktop services, the defaults and the timers, and the
+// App they are handed to.
+#pragma once
+
+#include "kelvane/app/App.h"
+#include "platform/core/DefaultsStore.h"
+#include "platform/core/Scheduler.h"
+#include "platform/desktop/DesktopPictureReader.h"
+#include "platform/desktop/GdkCompositorWatch.h"
+#include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/GtkOverlayWindow.h"
+#include "platform/desktop/GtkWorkspaceEvents.h"
+
+#include <memory>
+
+namespace kelvane {
+
+class KelvaneProgram {
+public:
+    // Needs GTK to be initialised; starts nothing until launch().
+    explicit KelvaneProgram(LaunchOptions launch);
+
+    void launch() { application.applicationDidFinishLaunching(); }
+    void reopen() { application.applicationShouldHandleReopen(); }
+    void terminate() { application.applicationWillTerminate(); }
+
+private:
+    core::DefaultsStore defaults;
+    std::unique_ptr<core::Scheduler> scheduler;
+    desktop::GdkScreenList screens;
+    desktop::GtkWindowFactory windows;
+    desktop::DesktopPictureReader pictures;
+    desktop::GtkWorkspaceEvents workspace;
+    desktop::GdkCompositorWatch compositor;
+    App application;
+};
+
+} // namespace kelvane

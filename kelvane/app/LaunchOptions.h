@@ -1,0 +1,23 @@
+// What Kelvane's command line asks for.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace kelvane {
+
+enum class LaunchKind { byUser, byLoginLauncher };
+enum class StartShower { no, atOnce };
+
+struct LaunchOptions {
+    LaunchKind kind = LaunchKind::byUser;
+    StartShower shower = StartShower::no;
+
+    friend bool operator==(const LaunchOptions&, const LaunchOptions&) = default;
+};
+
+// "--kelvane-login": started by the login launcher; "--shower": a shower on every screen at
+// once. Other arguments are ignored (the session may pass its own).
+LaunchOptions parseLaunchOptions(std::span<const std::string> arguments);
+
+} // namespace kelvane

@@ -1,0 +1,24 @@
+#include "kelvane/app/StatusLine.h"
+
+#include "platform/core/Log.h"
+
+namespace kelvane {
+
+void StatusLine::show(std::string text) {
+    current = std::move(text);
+    if (!current.empty()) {
+        core::logInfo(current);
+    }
+    if (displayText) {
+        displayText(current);
+    }
+}
+
+void StatusLine::setDisplay(std::function<void(const std::string&)> display) {
+    displayText = std::move(display);
+    if (displayText) {
+        displayText(current);
+    }
+}
+
+} // namespace kelvane

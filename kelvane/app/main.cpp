@@ -1,0 +1,73 @@
+// Kelvane's program entry: one instance per session (a second launch asks the first one to
+// show its settings), no taskbar entry, running until the session ends or it is told to quit.
+#include "kelvane/app/KelvaneProgram.h"
+#include "platform/core/Log.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <memory>
+#include <signal.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    std::unique_ptr<kelvane::KelvaneProgram> program;
+};
+
+std::vector<std::string> commandLineArguments(GApplicationCommandLine* commandLine) {
+    int count = 0;
+    gchar** arguments = g_application_command_line_get_arguments(commandLine, &count);
+    std::vector<std::string> result;
+    for (int index = 1; index < count; ++index) {
+        result.emplace_back(arguments[index]);
+    }
+    g_strfreev(arguments);
+    return result;
+}
+
+// The first command line starts the program; any later one comes from another launch.
+int commandLine(GApplication* application, GApplicationCommandLine* line, gpointer data) {
+    auto* entry = static_cast<Entry*>(data);
+    if (entry->program) {
+        entry->program->reopen();
+        return 0;
+    }
+    const std::vector<std::string> arguments = commandLineArguments(line);
+    g_application_hold(application);
+    entry->program =
+        std::make_unique<kelvane::KelvaneProgram>(kelvane::parseLaunchOptions(arguments));
+    entry->program->launch();
+    return 0;
+}
+
+void shutdown(GApplication*, gpointer data) {
+    auto* entry = static_cast<Entry*>(data);
+    if (entry->program) {
+        entry->program->terminate();
+        entry->program.reset();
+    }
+}
+
+gboolean quitOnSignal(gpointer application) {
+    core::logInfo("Quitting on request.");
+    g_application_quit(G_APPLICATION(application));
+    return G_SOURCE_CONTINUE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    core::setLogProgramName("Kelvane");
+    Entry entry;
+    GtkApplication* application =
+        gtk_application_new("local.kelvane.app", G_APPLICATION_HANDLES_COMMAND_LINE);
+    g_signal_connect(application, "command-line", G_CALLBACK(commandLine), &entry);
+    g_signal_connect(application, "shutdown", G_CALLBACK(shutdown), &entry);
+    g_unix_signal_add(SIGTERM, quitOnSignal, application);
+    g_unix_signal_add(SIGINT, quitOnSignal, application);
+    const int status = g_application_run(G_APPLICATION(application), argc, argv);
+    g_object_unref(application);
+    return status;
+}

@@ -1,0 +1,115 @@
+#include "kelvane/app/tests/AppFixture.h"
+
+namespace kelvane::testing {
+namespace {
+
+// A walk that keeps moving and notes each step it is given.
+class RecordingWalk final : public SceneWalk {
+public:
+    void advance(double seconds, double, double) override { steps.push_back(seconds); }
+    bool isMoving() const override { return true; }
+
+    std::vector<double> steps;
+};
+
+class AppAnimation : public AppTest {
+protected:
+    AppAnimation() {
+        // Short showers, so that a test sees one end.
+        EXPECT_TRUE(defaults.set("durationMin", 5));
+        EXPECT_TRUE(defaults.set("durationMax", 5));
+    }
+
+    void showOwnWallpaper() {
+        pictures.pictures["DUMMY0"] = "/pictures/Kelvane-Mac-16x9.png";
+        pictures.sizes["/pictures/Kelvane-Mac-16x9.png"] = core::Size{3840, 2160};
+    }
+
+    void enableWalk() {
+        EXPECT_TRUE(defaults.set("kelvaneWalkEnabled", true));
+        parts.makeWalk = [this] {
+            walk = std::make_shared<RecordingWalk>();
+            return walk;
+        };
+    }
+
+    std::shared_ptr<RecordingWalk> walk;
+};
+
+TEST_F(AppAnimation, DoesNotRunWhileNothingMoves) {
+    App& application = launch();
+    EXPECT_FALSE(application.isAnimating());
+    scheduler.advance(30);
+    EXPECT_FALSE(application.isAnimating());
+    EXPECT_EQ(scene(0).elapsed(), 0);
+}
+
+TEST_F(AppAnimation, RunsDuringAShowerAndStopsAfterTheFirstIdleTick) {
+    App& application = launch();
+    application.weather().snowNow();
+    ASSERT_TRUE(application.isAnimating());
+
+    int frames = 0;
+    while (application.anySceneActive() && frames < 60 * 600) {
+        EXPECT_TRUE(application.isAnimating()) << "frame " << frames;
+        runFrames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(application.anySceneActive());
+    EXPECT_GT(scene(0).elapsed(), 5);
+    EXPECT_FALSE(application.isAnimating());
+    // Both screens' showers end together, and their windows leave the screen.
+    EXPECT_FALSE(windows.windows()[0]->visible);
+    EXPECT_FALSE(windows.windows()[1]->visible);
+}
+
+TEST_F(AppAnimation, AdvancesEachShowingSceneByTheFrameStep) {
+    App& application = launch();
+    application.weather().snowNow();
+    runFrames(30);
+    EXPECT_NEAR(scene(0).elapsed(), 0.5, 1e-9);
+    EXPECT_NEAR(scene(1).elapsed(), 0.5, 1e-9);
+}
+
+TEST_F(AppAnimation, LeavesScenesAloneWhoseWindowsCannotBeSeen) {
+    windows.showsWindows = false;
+    App& application = launch();
+    application.weather().snowNow();
+    runFrames(30);
+    EXPECT_EQ(scene(0).elapsed(), 0);
+    EXPECT_FALSE(application.isAnimating());
+
+    windows.showsWindows = true;
+    application.occlusionChanged();
+    EXPECT_TRUE(application.isAnimating());
+    runFrames(6);
+    EXPECT_NEAR(scene(0).elapsed(), 0.1, 1e-9);
+}
+
+TEST_F(AppAnimation, AWalkAloneMovesAtHalfTheTimerRate) {
+    showOwnWallpaper();
+    enableWalk();
+    App& application = launch();
+    ASSERT_TRUE(walk);
+    EXPECT_TRUE(scene(0).animatesWalk());
+    EXPECT_TRUE(windows.windows()[0]->visible);
+    EXPECT_FALSE(windows.windows()[1]->visible);
+    EXPECT_TRUE(application.isAnimating());
+
+    runFrames(60);
+
+    ASSERT_EQ(walk->steps.size(), 30u);
+    for (double step : walk->steps) {
+        EXPECT_NEAR(step, 2.0 / 60.0, 1e-9);
+    }
+}
+
+TEST_F(AppAnimation, AWalkNeedsOneOfTheApplicationsOwnPictures) {
+    enableWalk();
+    App& application = launch();
+    EXPECT_FALSE(walk);
+    EXPECT_FALSE(application.isAnimating());
+}
+
+} // namespace
+} // namespace kelvane::testing
