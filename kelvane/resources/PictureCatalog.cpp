@@ -2,6 +2,8 @@
 
 #include "kelvane/resources/CloudBank.h"
 #include "kelvane/resources/DogAtlas.h"
+#include "kelvane/resources/ReindeerAtlas.h"
+#include "kelvane/resources/SledPicture.h"
 #include "kelvane/resources/WalkerAtlas.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ const std::vector<PictureEntry>& pictureCatalog() {
             {"snow-cloud-bank", PictureFormat::png, paintCloudBank},
             {"Kelvane-Walk-Man", PictureFormat::png, paintWalkerAtlas},
             {"Kelvane-Walk-Dog", PictureFormat::png, paintDogAtlas},
+            {"Kelvane-Sled", PictureFormat::png, paintSledPicture},
+            {"Kelvane-Sled-Reindeer", PictureFormat::png, paintReindeerAtlas},
         };
         return entries;
     }();
