@@ -1068,7 +1068,8 @@ function startTockwellPage() {
   createTockwellApp(view, NativeBridge).start();
 }
 
-if (typeof document !== "undefined" && document.getElementById) {
+// Starts only inside the page itself, not when the scripts are loaded for tests.
+if (typeof document !== "undefined" && document.getElementById && document.getElementById("alarm-clock")) {
   if (document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", startTockwellPage);
   } else {

@@ -1,0 +1,132 @@
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { loadPage, plain } = require("./harness.js");
+
+// 2026-01-05 is a Monday.
+const monday = (hour, minute, second = 0) => new Date(2026, 0, 5, hour, minute, second);
+
+test("the clock face in 24- and 12-hour mode", () => {
+  const { context } = loadPage();
+  const cases = [
+    { now: monday(0, 5), use24: true, digits: "0005", meridiem: null },
+    { now: monday(0, 5), use24: false, digits: "1205", meridiem: "am" },
+    { now: monday(11, 59), use24: false, digits: "1159", meridiem: "am" },
+    { now: monday(12, 5), use24: false, digits: "1205", meridiem: "pm" },
+    { now: monday(23, 45), use24: false, digits: "1145", meridiem: "pm" },
+    { now: monday(23, 45), use24: true, digits: "2345", meridiem: null },
+  ];
+  for (const { now, use24, digits, meridiem } of cases) {
+    const face = plain(context.ClockRules.face(now, use24));
+    assert.equal(face.digits.join(""), digits, now.toTimeString());
+    assert.equal(face.meridiem, meridiem);
+    assert.equal(face.dayCode, "mo");
+  }
+});
+
+function alarm(id, time, extra = {}) {
+  return { id, time, enabled: true, days: ["mo"], ...extra };
+}
+
+test("one alarm rings per check; a second of the same minute rings on a later check", () => {
+  const { context } = loadPage();
+  const checker = context.ClockRules.createAlarmChecker();
+  const alarms = [alarm("first", "07:00"), alarm("second", "07:00")];
+  assert.equal(checker.check(monday(6, 59, 59), alarms).alarm, null);
+  assert.equal(checker.check(monday(7, 0, 0), alarms).alarm.id, "first");
+  assert.equal(checker.check(monday(7, 0, 5), alarms).alarm.id, "second");
+  assert.equal(checker.check(monday(7, 0, 6), alarms).alarm, null);
+  assert.equal(checker.check(monday(7, 1, 0), alarms).alarm, null);
+});
+
+test("an alarm switched on late in its minute still rings in that minute", () => {
+  const { context } = loadPage();
+  const checker = context.ClockRules.createAlarmChecker();
+  const alarms = [alarm("late", "07:00", { enabled: false })];
+  assert.equal(checker.check(monday(7, 0, 10), alarms).alarm, null);
+  alarms[0].enabled = true;
+  assert.equal(checker.check(monday(7, 0, 40), alarms).alarm.id, "late");
+});
+
+test("only alarms of today ring, and not disabled ones", () => {
+  const { context } = loadPage();
+  const checker = context.ClockRules.createAlarmChecker();
+  const alarms = [alarm("tuesday", "07:00", { days: ["di"] }), alarm("off", "07:00", { enabled: false })];
+  assert.equal(checker.check(monday(7, 0, 0), alarms).alarm, null);
+});
+
+test("the screen is woken at 30 seconds before the alarm minute only", () => {
+  const { context } = loadPage();
+  const cases = [
+    { now: monday(6, 59, 30), time: "07:00", wake: true },
+    { now: monday(6, 59, 29), time: "07:00", wake: false },
+    { now: monday(6, 59, 31), time: "07:00", wake: false },
+    { now: monday(6, 58, 30), time: "07:00", wake: false },
+    { now: monday(23, 59, 30), time: "00:00", wake: false },
+    { now: monday(6, 59, 30), time: "07:00", days: ["di"], wake: false },
+  ];
+  for (const { now, time, days, wake } of cases) {
+    const checker = context.ClockRules.createAlarmChecker();
+    const decision = checker.check(now, [alarm("a", time, days ? { days } : {})]);
+    assert.equal(decision.wakeScreen, wake, `${time} at ${now.toTimeString()}`);
+  }
+});
+
+test("how an alarm rings: the volume, the fade and the sound", () => {
+  const { context } = loadPage();
+  const cases = [
+    { alarm: { volume: { start: 0.3, end: 0.5, duration: 12 } }, expected: [0.1, 0.5, 30, "gentle-rise"] },
+    { alarm: { volume: {}, fadeEnabled: false, sound: "harp" }, expected: [0.7, 0.7, 0, "harp"] },
+    { alarm: { volume: 0.4 }, expected: [0.1, 0.4, 30, "gentle-rise"] },
+    { alarm: { volume: { end: 0 }, fadeEnabled: false }, expected: [0, 0, 0, "gentle-rise"] },
+    { alarm: {}, expected: [0.1, 0.7, 30, "gentle-rise"] },
+  ];
+  for (const { alarm: record, expected } of cases) {
+    const sound = context.ClockRules.ringSound(record);
+    assert.deepEqual(
+      [sound.startVolume, sound.endVolume, sound.duration, sound.soundId],
+      expected,
+      JSON.stringify(record),
+    );
+  }
+});
+
+test("snooze length and offer", () => {
+  const { context } = loadPage();
+  const rules = context.ClockRules;
+  assert.equal(rules.snoozeMinutes({ snooze: { duration: 5 } }), 5);
+  assert.equal(rules.snoozeMinutes({ snooze: { duration: 0 } }), 9);
+  assert.equal(rules.snoozeMinutes({}), 9);
+  assert.equal(rules.snoozeOffered({ snooze: { enabled: false } }), false);
+  assert.equal(rules.snoozeOffered({ snooze: { enabled: true } }), true);
+  assert.equal(rules.snoozeOffered({}), true);
+});
+
+test("the next-alarm line", () => {
+  const stored = (alarms) => ({ "zerazi-viz-zerazi-viz-alarms": JSON.stringify(alarms) });
+  const cases = [
+    { alarms: [], now: monday(6, 0), expected: { text: "No alarm set", highlighted: false } },
+    { alarms: [alarm("a", "07:30")], now: monday(6, 0), expected: { text: "Today, 07:30", highlighted: true } },
+    {
+      alarms: [alarm("a", "07:30", { days: ["di"] })],
+      now: monday(8, 0),
+      expected: { text: "Tomorrow, 07:30", highlighted: true },
+    },
+    {
+      alarms: [alarm("a", "07:30", { days: ["do"] })],
+      now: monday(8, 0),
+      expected: { text: "Thursday, 07:30", highlighted: true },
+    },
+    { alarms: [alarm("a", "07:30")], now: monday(8, 0), expected: { text: "Monday, 07:30", highlighted: true } },
+    {
+      alarms: [alarm("a", "07:30", { label: "Wake up" })],
+      now: monday(6, 0),
+      expected: { text: "Wake up, 07:30", highlighted: true },
+    },
+  ];
+  for (const { alarms, now, expected } of cases) {
+    const { context } = loadPage({ storage: stored(alarms), now });
+    assert.deepEqual(plain(context.ClockRules.nextAlarmLine(now)), expected);
+  }
+});
