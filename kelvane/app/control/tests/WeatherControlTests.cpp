@@ -1,5 +1,6 @@
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/WeatherControl.h"
+#include "kelvane/app/control/tests/RecordingTargets.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,49 +10,7 @@
 namespace kelvane {
 namespace {
 
-// The application side, reduced to what weather control changes and reads.
-class RecordingTargets final : public WeatherTargets {
-public:
-    struct Shower {
-        Precipitation precipitation;
-        double durationSeconds;
-        double startedAt;
-    };
-
-    explicit RecordingTargets(const core::Scheduler& timers) : clock(timers) {}
-
-    void prepareDockForShower() override { ++dockPreparations; }
-    void startShowers(Precipitation precipitation, double durationSeconds) override {
-        showers.push_back({precipitation, durationSeconds, clock.monotonicSeconds()});
-        active = true;
-    }
-    void stopShowers() override {
-        ++stops;
-        active = false;
-        visibleSnow = false;
-    }
-    bool anySceneActive() const override { return active; }
-    bool anySceneHasVisibleSnow() const override { return visibleSnow; }
-    bool dockMeasurable() const override { return measurable; }
-    void applyOptions(const WeatherOptions& options) override { applied.push_back(options); }
-    void wakeAnimation() override { ++wakes; }
-    void stopAnimationWhenIdle() override { ++idleChecks; }
-    void showStatus(const std::string& text) override { status = text; }
-    void showAutomatic(OnOff automatic) override { checkbox = automatic; }
-
-    const core::Scheduler& clock;
-    std::vector<Shower> showers;
-    std::vector<WeatherOptions> applied;
-    bool active = false;
-    bool visibleSnow = false;
-    bool measurable = true;
-    int dockPreparations = 0;
-    int stops = 0;
-    int wakes = 0;
-    int idleChecks = 0;
-    std::string status;
-    std::optional<OnOff> checkbox;
-};
+using testing::RecordingTargets;
 
 class WeatherControlTest : public ::testing::Test {
 protected:
