@@ -166,13 +166,16 @@ void KelvaneScene::moveFlakes(double seconds) {
     const double keepRight = viewBounds.width() + 8;
     const DockSnowSurface surface{dockFrame};
     const bool dockPresent = dockFrame.width() > 0 && dockFrame.height() > 0;
+    // The surface lies between these heights; most flakes are nowhere near them.
+    const double surfaceTop = dockFrame.maxY();
+    const double surfaceBottom = surfaceTop - surface.radius();
     // Compacted in place, keeping the order: no allocation per step.
     auto kept = flakeList.begin();
     for (Flake& flake : flakeList) {
         flake.x += seconds * (windSpeed + wobble * std::sin(flake.phase + phaseShift));
         const double previousY = flake.y;
         flake.y -= seconds * flake.speed;
-        if (dockPresent) {
+        if (dockPresent && flake.y <= surfaceTop && previousY >= surfaceBottom) {
             // Tested across the whole step, so a fast flake cannot pass through the surface.
             const std::optional<double> top = surface.elevation(flake.x);
             if (top && flake.y <= *top && *top <= previousY) {

@@ -345,6 +345,15 @@ TEST_F(SceneSimulation, ShadeIsCappedAndFadesToExactlyZero) {
         for (int step = 0; step < 20000 && sky.isActive(); ++step) {
             sky.advance(0.05);
             strongest = std::max(strongest, sky.shade());
+            // The sun at (1380, 910) and the probes 12 points around it.
+            const core::Rect sunArea(1367, 897, 26, 26);
+            const bool sunClear = std::ranges::none_of(sky.clouds(), [&](const Cloud& cloud) {
+                return sky.cloudFrame(cloud).intersects(sunArea);
+            });
+            if (sunClear) {
+                // Nothing covers the sun: a faint remainder is cut off rather than fading on.
+                EXPECT_TRUE(sky.shade() == 0 || sky.shade() >= 0.002) << sky.shade();
+            }
             EXPECT_TRUE(sky.flakes().empty()) << "a clouds-only shower emits nothing";
         }
         EXPECT_LE(strongest, test.strongest + 1e-12) << test.density;
