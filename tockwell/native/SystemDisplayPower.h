@@ -1,0 +1,15 @@
+// The display's power state on this desktop: user activity through the X server's screen
+// saver and DPMS controls, and an idle inhibitor held by a detached child.
+#pragma once
+
+#include "tockwell/native/CommandServices.h"
+
+namespace tockwell {
+
+class SystemDisplayPower final : public DisplayPower {
+public:
+    std::expected<void, std::string> wakeDisplay() override;
+    std::expected<void, std::string> keepDisplayAwake(std::uint64_t seconds) override;
+};
+
+} // namespace tockwell

@@ -1,0 +1,65 @@
+// The running Tockwell: the GTK application with its menu, the main window with the page,
+// the command bridge and the control commands that arrive from the listener threads.
+#pragma once
+
+#include "platform/core/Paths.h"
+#include "tockwell/native/ControlServer.h"
+#include "tockwell/native/LaunchMode.h"
+#include "tockwell/native/MainWindow.h"
+#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/ScriptBridge.h"
+#include "tockwell/native/SystemDisplayPower.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tockwell {
+
+inline constexpr const char* bundleIdentifier = "local.chronelle.clock";
+
+class TockwellShell final : public ShellApplication, public ShellServices {
+public:
+    TockwellShell(LaunchMode mode, core::Paths paths);
+    ~TockwellShell() override;
+    TockwellShell(const TockwellShell&) = delete;
+    TockwellShell& operator=(const TockwellShell&) = delete;
+
+    // Serves the listeners and runs the event loop until the window closes or the
+    // application quits; returns the exit status.
+    int run(const std::string& programName, std::vector<ControlListener> listeners);
+
+    void setActivationPolicy(ActivationPolicy newPolicy) override;
+    ShellWindow* mainWindow() override;
+
+    std::expected<void, std::string> setMenuLanguage(const std::string& languageCode) override;
+    void closeWindow() override;
+    void startDragging() override;
+    std::optional<MonitorArea> currentMonitor() override;
+    core::Size innerSize() override;
+    std::expected<void, std::string> setSize(core::Size logicalSize) override;
+
+private:
+    static void onStartup(GApplication* application, gpointer self);
+    static void onActivate(GApplication* application, gpointer self);
+    void createMainWindow();
+    void onReopen();
+    void onMenuAction(MenuAction action);
+    void showAbout();
+    // Thread-safe: queues the command for the main loop.
+    void post(ControlCommand command);
+    MainWindow* openWindow() const;
+
+    LaunchMode launchMode;
+    ActivationPolicy policy;
+    core::Paths paths;
+    GtkApplication* application;
+    WebKitUserContentManager* contentManager;
+    SystemDisplayPower power;
+    WakeCommands wake;
+    ScriptBridge bridge;
+    std::unique_ptr<MainWindow> window;
+    gint64 startMicroseconds = 0;
+};
+
+} // namespace tockwell
