@@ -5,6 +5,17 @@
 
 namespace kelvane {
 
+namespace {
+
+constexpr auto byIndex = [](const auto& column, long index) { return column.index < index; };
+
+// Far beyond any screen; keeps column arithmetic inside the integer range.
+bool isUsablePosition(double x) {
+    return std::isfinite(x) && std::abs(x) < 1e12;
+}
+
+} // namespace
+
 std::optional<double> DockSnowpack::amount(long column) const {
     const double value = depthOfColumn(column);
     if (value <= 0) {
@@ -14,21 +25,24 @@ std::optional<double> DockSnowpack::amount(long column) const {
 }
 
 bool DockSnowpack::hasSnow(double lower, double upper) const {
-    if (!(lower <= upper)) {
+    if (!(lower <= upper) || columns.empty()) {
         return false;
     }
-    const long lastColumn = firstColumn + static_cast<long>(depths.size()) - 1;
-    const long from = std::max(static_cast<long>(std::ceil(lower / spacing)), firstColumn);
-    const long to = std::min(static_cast<long>(std::floor(upper / spacing)), lastColumn);
-    for (long column = from; column <= to; ++column) {
-        if (depths[column - firstColumn] > 0) {
-            return true;
-        }
+    // Clamped to the pack's own columns so that huge bounds cannot overflow the index.
+    const double first = std::max(std::ceil(lower / spacing), double(columns.front().index));
+    const double last = std::min(std::floor(upper / spacing), double(columns.back().index));
+    if (first > last) {
+        return false;
     }
-    return false;
+    const auto found =
+        std::lower_bound(columns.begin(), columns.end(), static_cast<long>(first), byIndex);
+    return found != columns.end() && found->index <= static_cast<long>(last);
 }
 
 void DockSnowpack::deposit(double x, const DockSnowSurface& surface) {
+    if (!isUsablePosition(x)) {
+        return;
+    }
     const long nearest = std::lround(x / spacing);
     for (long column = nearest - 1; column <= nearest + 1; ++column) {
         if (surface.elevation(column * spacing)) {
@@ -38,6 +52,9 @@ void DockSnowpack::deposit(double x, const DockSnowSurface& surface) {
 }
 
 double DockSnowpack::depth(double x) const {
+    if (!isUsablePosition(x)) {
+        return 0;
+    }
     const double position = x / spacing;
     const double below = std::floor(position);
     const double fraction = position - below;
@@ -46,53 +63,31 @@ double DockSnowpack::depth(double x) const {
 }
 
 void DockSnowpack::melt(double amount) {
-    for (double& value : depths) {
-        if (value <= 0) {
-            continue;
-        }
-        if (value <= amount) {
-            value = 0;
-            --snowyColumns;
-        } else {
-            value -= amount;
-        }
-    }
-    if (snowyColumns == 0) {
-        clear();
+    std::erase_if(columns, [amount](const Column& column) { return column.depth <= amount; });
+    for (Column& column : columns) {
+        column.depth -= amount;
     }
 }
 
 void DockSnowpack::clear() {
-    depths.clear();
-    firstColumn = 0;
-    snowyColumns = 0;
+    columns.clear();
 }
 
 double DockSnowpack::depthOfColumn(long column) const {
-    const long index = column - firstColumn;
-    if (index < 0 || index >= static_cast<long>(depths.size())) {
+    const auto found = std::lower_bound(columns.begin(), columns.end(), column, byIndex);
+    if (found == columns.end() || found->index != column) {
         return 0;
     }
-    return depths[index];
+    return found->depth;
 }
 
 void DockSnowpack::addToColumn(long column, double added) {
-    if (depths.empty()) {
-        firstColumn = column;
+    const auto found = std::lower_bound(columns.begin(), columns.end(), column, byIndex);
+    if (found == columns.end() || found->index != column) {
+        columns.insert(found, Column{column, std::min(added, 1.0)});
+        return;
     }
-    if (column < firstColumn) {
-        depths.insert(depths.begin(), firstColumn - column, 0.0);
-        firstColumn = column;
-    }
-    const long index = column - firstColumn;
-    if (index >= static_cast<long>(depths.size())) {
-        depths.resize(index + 1, 0.0);
-    }
-    double& value = depths[index];
-    if (value <= 0) {
-        ++snowyColumns;
-    }
-    value = std::min(value + added, 1.0);
+    found->depth = std::min(found->depth + added, 1.0);
 }
 
 } // namespace kelvane

@@ -13,16 +13,16 @@ class DockSnowpack {
 public:
     static constexpr double spacing = 7; // points between columns
 
-    bool isEmpty() const { return snowyColumns == 0; }
+    bool isEmpty() const { return columns.empty(); }
     // Number of columns holding snow.
-    int columnCount() const { return snowyColumns; }
+    int columnCount() const { return static_cast<int>(columns.size()); }
     // Depth of a column, none when it holds no snow.
     std::optional<double> amount(long column) const;
     // Some column lies within [lower, upper] (bounds included), however shallow.
     bool hasSnow(double lower, double upper) const;
 
     // A flake landing at x: 0.16 on the nearest column and 0.04 on each neighbour, each only
-    // where the surface exists, each column capped at 1.
+    // where the surface exists, each column capped at 1. A non-finite or absurdly far x is ignored.
     void deposit(double x, const DockSnowSurface& surface);
     // Depth between columns, interpolated linearly; absent columns count as 0.
     double depth(double x) const;
@@ -31,14 +31,17 @@ public:
     void clear();
 
 private:
+    struct Column {
+        long index;
+        double depth;
+    };
+
     double depthOfColumn(long column) const;
     void addToColumn(long column, double added);
 
-    // Dense storage from firstColumn on, 0 meaning no snow: a flake landing or a melt step
-    // then touches a few doubles and allocates only when the pack widens.
-    long firstColumn = 0;
-    std::vector<double> depths;
-    int snowyColumns = 0;
+    // Sorted by index; a plain vector because a pack holds at most a few hundred columns and
+    // a flake landing or a melt step then allocates nothing once it has grown.
+    std::vector<Column> columns;
 };
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kelvane {
 namespace {
@@ -163,6 +164,20 @@ TEST(DockSnowpack, AFullColumnMeltsInThirtyFiveSecondsOfSteps) {
     EXPECT_FALSE(pack.isEmpty()) << "34.9 s";
     pack.melt(0.1 / 35 + 1e-12);
     EXPECT_TRUE(pack.isEmpty()) << "35 s";
+}
+
+TEST(DockSnowpack, UnusablePositionsChangeNothing) {
+    DockSnowpack pack;
+    pack.deposit(70, wideDock);
+    const DockSnowSurface everywhere{{-1e300, 0, 2e300, 60}};
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double x : {std::nan(""), infinity, -infinity, 1e300, -1e300}) {
+        pack.deposit(x, everywhere);
+        EXPECT_EQ(pack.depth(x), 0) << x;
+    }
+    EXPECT_EQ(pack.columnCount(), 3);
+    EXPECT_TRUE(pack.hasSnow(-1e300, 1e300));
+    EXPECT_FALSE(pack.hasSnow(1e300, infinity));
 }
 
 TEST(DockSnowpack, ClearEmptiesAndTheEmptyPackStartsAfresh) {
