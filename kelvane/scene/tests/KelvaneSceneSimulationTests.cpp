@@ -15,33 +15,10 @@ using testing::DisplayRecorder;
 using testing::MiddleRandomSource;
 using testing::opaqueCloudTexture;
 using testing::RecordingWalk;
+using testing::SceneSimulation;
 using testing::SizedPicture;
 
 constexpr double frameStep = 1.0 / 60;
-
-class SceneSimulation : public ::testing::Test {
-protected:
-    KelvaneScene scene{core::Rect(0, 0, 1500, 1000), std::make_shared<MiddleRandomSource>()};
-
-    bool anyCloudInView() const {
-        return std::ranges::any_of(scene.clouds(), [this](const Cloud& cloud) {
-            return scene.cloudFrame(cloud).intersects(scene.bounds());
-        });
-    }
-
-    // Runs a shower until its first flake falls, then ends it at once so that nothing more
-    // is emitted; the flakes in the air keep falling.
-    Flake firstFlakeOfEndedShower() {
-        scene.start(Precipitation::snow, 1000, ShowerLength::untilDeadline);
-        EXPECT_TRUE(advanceUntil(scene, 0.05, 10000, [this] { return !scene.flakes().empty(); }));
-        EXPECT_EQ(scene.flakes().size(), 1u);
-        scene.start(Precipitation::snow, 0, ShowerLength::untilDeadline);
-        return scene.flakes().front();
-    }
-
-    // A Dock far wider than the view, so the flake is never over one of its rounded ends.
-    static core::Rect dockWithTopAt(double top) { return {-500, top - 50, 2500, 50}; }
-};
 
 TEST_F(SceneSimulation, StartCreatesTheThreeCloudsLeftOfTheView) {
     scene.start(Precipitation::snow, 40, ShowerLength::untilDeadline);
@@ -111,8 +88,6 @@ TEST_F(SceneSimulation, ASecondStartKeepsTheClouds) {
     EXPECT_EQ(scene.deadline(), elapsed + 5);
 }
 
-// Cloud 3 wholly in view: its accumulator gains (intensity × 180 + 15) × max(W / 1500, 0.55)
-// × 0.81 per second, one flake per whole unit.
 TEST(SceneEmission, AWhollyVisibleCloudEmitsAtTheStatedRate) {
     struct Case {
         double width;
@@ -244,43 +219,6 @@ TEST_F(SceneSimulation, StopClearsEverythingButKeepsTheClock) {
     EXPECT_EQ(recorder.regions, std::vector<core::Rect>{scene.bounds()});
 }
 
-TEST_F(SceneSimulation, AFlakeCrossingTheDockBetweenStepsLands) {
-    const Flake flake = firstFlakeOfEndedShower();
-    // It falls 6.65 points in a step of 0.1 s and so ends 5.65 points below the surface.
-    scene.setDock(dockWithTopAt(flake.y - 1));
-    scene.advance(0.1);
-    EXPECT_TRUE(scene.flakes().empty());
-    EXPECT_EQ(scene.dockSnow().columnCount(), 3);
-    EXPECT_TRUE(scene.hasDockSnow());
-    EXPECT_TRUE(scene.hasVisibleSnow());
-}
-
-TEST_F(SceneSimulation, AFlakeBelowOrFarAboveTheDockDoesNotLand) {
-    const Flake flake = firstFlakeOfEndedShower();
-    scene.setDock(dockWithTopAt(flake.y + 1));
-    scene.advance(0.1);
-    EXPECT_EQ(scene.flakes().size(), 1u) << "it started below the surface";
-    EXPECT_TRUE(scene.dockSnow().isEmpty());
-    scene.setDock(dockWithTopAt(scene.flakes().front().y - 10));
-    scene.advance(0.1);
-    EXPECT_EQ(scene.flakes().size(), 1u) << "not there yet";
-    scene.advance(0.1);
-    EXPECT_TRUE(scene.flakes().empty()) << "the next step crosses";
-    EXPECT_FALSE(scene.dockSnow().isEmpty());
-}
-
-TEST_F(SceneSimulation, SnowOutsideTheDocksRangeIsNotVisible) {
-    const Flake flake = firstFlakeOfEndedShower();
-    scene.setDock(dockWithTopAt(flake.y - 1));
-    scene.advance(0.1);
-    ASSERT_TRUE(scene.hasVisibleSnow());
-    scene.setDock({2000, 0, 300, 60}); // re-measured elsewhere: the columns stay put
-    EXPECT_TRUE(scene.hasDockSnow());
-    EXPECT_FALSE(scene.hasVisibleSnow());
-    scene.setDock({});
-    EXPECT_FALSE(scene.hasVisibleSnow());
-}
-
 TEST_F(SceneSimulation, FlakesLeavingTheViewByMoreThanEightPointsAreDropped) {
     // A strong wind blows the slow flakes out to the right; the fast ones reach the bottom.
     KelvaneScene sky(core::Rect(0, 0, 1500, 1000), std::make_shared<core::SeededRandomSource>(3));
@@ -299,89 +237,6 @@ TEST_F(SceneSimulation, FlakesLeavingTheViewByMoreThanEightPointsAreDropped) {
     EXPECT_LT(rightmost, 1508);
     EXPECT_GT(lowest, -8);
     EXPECT_LT(lowest, 0);
-}
-
-TEST_F(SceneSimulation, UnretainedDockSnowMeltsAfterTheShower) {
-    scene.setOptions({0.7, 0.7, 0.65, 0.25, false});
-    const Flake flake = firstFlakeOfEndedShower();
-    scene.setDock(dockWithTopAt(flake.y - 1));
-    scene.advance(0.1);
-    ASSERT_TRUE(scene.hasDockSnow());
-    const double landed = scene.elapsed();
-    // The deepest column holds 0.16 and loses 1/35 a second from the landing step on, so it
-    // is gone 5.5 s after that step.
-    ASSERT_TRUE(advanceUntil(scene, 0.1, 100, [&] { return scene.elapsed() >= landed + 5.3; }));
-    EXPECT_TRUE(scene.hasDockSnow());
-    EXPECT_TRUE(scene.isActive()) << "melting snow keeps the scene running";
-    ASSERT_TRUE(advanceUntil(scene, 0.1, 100, [&] { return scene.elapsed() >= landed + 5.6; }));
-    EXPECT_FALSE(scene.hasDockSnow());
-}
-
-TEST_F(SceneSimulation, RetainedDockSnowStaysAndDoesNotKeepTheSceneActive) {
-    const Flake flake = firstFlakeOfEndedShower();
-    scene.setDock(dockWithTopAt(flake.y - 1));
-    ASSERT_TRUE(advanceUntil(scene, 0.1, 20000, [this] { return !scene.isActive(); }));
-    EXPECT_TRUE(scene.clouds().empty());
-    EXPECT_TRUE(scene.hasDockSnow());
-    EXPECT_EQ(scene.dockSnow().columnCount(), 3) << "nothing melted";
-}
-
-TEST_F(SceneSimulation, ShadeIsCappedAndFadesToExactlyZero) {
-    struct Case {
-        double density;
-        double strongest;
-    };
-    const Case cases[] = {
-        {0.7, 0.2}, // 0.21 capped
-        {0.3, 0.09},
-    };
-    for (const Case& test : cases) {
-        KelvaneScene sky(core::Rect(0, 0, 1500, 1000), std::make_shared<MiddleRandomSource>());
-        sky.setCloudTexture(opaqueCloudTexture());
-        sky.setShadeSun(true);
-        sky.setOptions({0.7, test.density, 0.65, 0.25, true});
-        sky.start(Precipitation::cloudsOnly, 100, ShowerLength::untilDeadline);
-        double strongest = 0;
-        for (int step = 0; step < 20000 && sky.isActive(); ++step) {
-            sky.advance(0.05);
-            strongest = std::max(strongest, sky.shade());
-            // The sun at (1380, 910) and the probes 12 points around it.
-            const core::Rect sunArea(1367, 897, 26, 26);
-            const bool sunClear = std::ranges::none_of(sky.clouds(), [&](const Cloud& cloud) {
-                return sky.cloudFrame(cloud).intersects(sunArea);
-            });
-            if (sunClear) {
-                // Nothing covers the sun: a faint remainder is cut off rather than fading on.
-                EXPECT_TRUE(sky.shade() == 0 || sky.shade() >= 0.002) << sky.shade();
-            }
-            EXPECT_TRUE(sky.flakes().empty()) << "a clouds-only shower emits nothing";
-        }
-        EXPECT_LE(strongest, test.strongest + 1e-12) << test.density;
-        EXPECT_GT(strongest, test.strongest - 0.005) << test.density;
-        EXPECT_FALSE(sky.isActive());
-        EXPECT_EQ(sky.shade(), 0.0);
-    }
-}
-
-TEST_F(SceneSimulation, NoShadeWithoutTextureOrWithoutTheSunInThePicture) {
-    struct Case {
-        std::shared_ptr<const CloudTexture> texture;
-        bool shadeSun;
-    };
-    const Case cases[] = {{nullptr, true}, {opaqueCloudTexture(), false}};
-    for (const Case& test : cases) {
-        KelvaneScene sky(core::Rect(0, 0, 1500, 1000), std::make_shared<MiddleRandomSource>());
-        sky.setCloudTexture(test.texture);
-        sky.setShadeSun(test.shadeSun);
-        sky.start(Precipitation::snow, 0, ShowerLength::continuous);
-        bool snowed = false;
-        for (int step = 0; step < 3000; ++step) {
-            sky.advance(0.05);
-            EXPECT_EQ(sky.shade(), 0);
-            snowed = snowed || !sky.flakes().empty();
-        }
-        EXPECT_TRUE(snowed);
-    }
 }
 
 TEST_F(SceneSimulation, WindAndCloudTravelApproachTheirTargets) {
@@ -420,67 +275,6 @@ TEST_F(SceneSimulation, InvalidStepsAreIgnored) {
     for (const double step : {-0.1, std::nan(""), std::numeric_limits<double>::infinity()}) {
         scene.advance(step);
         EXPECT_EQ(scene.elapsed(), 0) << step;
-    }
-}
-
-TEST(SceneRedraw, AnIdleSceneRepaintsOnlyTheWalkBand) {
-    struct Case {
-        const char* name;
-        core::Rect bounds;
-        std::optional<core::Size> desktopImage;
-        core::Rect region;
-    };
-    const Case cases[] = {
-        {"16:9 picture filling the screen",
-         {0, 0, 1920, 1080},
-         core::Size{1920, 1080},
-         {0, 0, 1920, 1080 * 0.32 + 2}},
-        {"letter-boxed picture",
-         {0, 0, 1280, 1024},
-         core::Size{1920, 1080},
-         {0, 150, 1280, 720 * 0.32 + 4}},
-        {"pillar-boxed picture", {0, 0, 1000, 1000}, core::Size{500, 1000}, {248, 0, 504, 320 + 2}},
-        {"no picture of ours", {0, 0, 1920, 1080}, std::nullopt, {0, 0, 1920, 1080}},
-        {"picture without width", {0, 0, 100, 100}, core::Size{0, 10}, {0, 0, 2, 2}},
-    };
-    for (const Case& test : cases) {
-        KelvaneScene scene(test.bounds, std::make_shared<MiddleRandomSource>());
-        scene.setDesktopImageSize(test.desktopImage);
-        DisplayRecorder recorder(scene);
-        scene.advance(frameStep);
-        ASSERT_EQ(recorder.regions.size(), 1u) << test.name;
-        const core::Rect& region = recorder.regions.front();
-        EXPECT_NEAR(region.minX(), test.region.minX(), 1e-9) << test.name;
-        EXPECT_NEAR(region.minY(), test.region.minY(), 1e-9) << test.name;
-        EXPECT_NEAR(region.width(), test.region.width(), 1e-9) << test.name;
-        EXPECT_NEAR(region.height(), test.region.height(), 1e-9) << test.name;
-    }
-}
-
-TEST(SceneRedraw, EverythingElseRepaintsTheWholeView) {
-    const core::Rect bounds(0, 0, 1920, 1080);
-    struct Case {
-        const char* name;
-        std::function<void(KelvaneScene&)> prepare;
-    };
-    const Case cases[] = {
-        {"active",
-         [](KelvaneScene& scene) {
-             scene.start(Precipitation::snow, 10, ShowerLength::untilDeadline);
-         }},
-        {"clock", [](KelvaneScene& scene) { scene.setShowsClock(true); }},
-        {"background",
-         [](KelvaneScene& scene) {
-             scene.setBackground(std::make_shared<SizedPicture>(core::Size{860, 360}));
-         }},
-    };
-    for (const Case& test : cases) {
-        KelvaneScene scene(bounds, std::make_shared<MiddleRandomSource>());
-        scene.setDesktopImageSize(core::Size{1920, 1080});
-        test.prepare(scene);
-        DisplayRecorder recorder(scene);
-        scene.advance(frameStep);
-        EXPECT_EQ(recorder.regions, std::vector<core::Rect>{bounds}) << test.name;
     }
 }
 

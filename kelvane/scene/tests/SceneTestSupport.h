@@ -1,9 +1,12 @@
 // Small fixtures shared by the scene's tests: a fixed-size picture, a walk that records its
-// steps, a random source that always draws the middle of a range, and a redisplay recorder.
+// steps, a random source that always draws the middle of a range, a redisplay recorder and a
+// scene ready for a shower.
 #pragma once
 
 #include "kelvane/scene/KelvaneScene.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -62,5 +65,33 @@ bool advanceUntil(KelvaneScene& scene, double seconds, int maximumSteps, Conditi
     }
     return condition();
 }
+
+// A 1500 x 1000 scene whose random draws all land mid-range.
+class SceneSimulation : public ::testing::Test {
+protected:
+    KelvaneScene scene{core::Rect(0, 0, 1500, 1000), std::make_shared<MiddleRandomSource>()};
+
+    bool anyCloudInView() const {
+        return std::ranges::any_of(scene.clouds(), [this](const Cloud& cloud) {
+            return scene.cloudFrame(cloud).intersects(scene.bounds());
+        });
+    }
+
+    // Runs a shower until its first flake falls, then ends it at once so that nothing more
+    // is emitted; the flakes in the air keep falling.
+    Flake firstFlakeOfEndedShower() {
+        scene.start(Precipitation::snow, 1000, ShowerLength::untilDeadline);
+        if (!advanceUntil(scene, 0.05, 10000, [this] { return !scene.flakes().empty(); })) {
+            ADD_FAILURE() << "no flake fell";
+            return {};
+        }
+        EXPECT_EQ(scene.flakes().size(), 1u);
+        scene.start(Precipitation::snow, 0, ShowerLength::untilDeadline);
+        return scene.flakes().front();
+    }
+
+    // A Dock far wider than the view, so the flake is never over one of its rounded ends.
+    static core::Rect dockWithTopAt(double top) { return {-500, top - 50, 2500, 50}; }
+};
 
 } // namespace kelvane::testing
