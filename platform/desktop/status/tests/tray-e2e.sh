@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Kelvane's status item as a person uses it, inside the virtual desktop: the snowflake sits in
+# the panel's tray, its menu starts a shower that both monitors show, "Toggle winter weather"
+# stops it, and a language change from the settings window rebuilds the menu in German.
+set -euo pipefail
+source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+
+kelvane="$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
+[ -x "$kelvane" ] || fail "$kelvane is missing; build the project first"
+shots="$KELVANE_SESSION_DIR/tray-e2e"
+mkdir -p "$shots" "$XDG_CONFIG_HOME/kelvane"
+# A known language, whatever the machine's locale says.
+echo '{"kelvaneLanguage": "en"}' >"$XDG_CONFIG_HOME/kelvane/defaults.json"
+
+background="53 80 110"
+# Menu rows in the order the menu shows them while the Dock-permission entry is hidden.
+rows=(Settings Desklets "Toggle automatic weather" Snow "Snow clouds" "Toggle winter weather"
+  "Screen saver preview" "Screen saver settings" "About" Quit)
+
+"$kelvane" --kelvane-login >"$shots/kelvane.log" 2>&1 &
+kelvane_pid=$!
+trap 'stop_process $kelvane_pid' EXIT
+
+tray_icon() {
+  local window
+  for window in $(xdotool search --classname '^local\.kelvane\.app$' 2>/dev/null); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The open popup menu of Kelvane: a viewable window of its process, smaller than a screen.
+open_menu() {
+  local window x y w h
+  for window in $(windows_of_process "$kelvane_pid"); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    read -r x y w h < <(window_geometry "$window")
+    if [ "$h" -gt 150 ] && [ "$h" -lt 600 ] && [ "$w" -lt 600 ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
+no_menu_open() { ! open_menu >/dev/null; }
+
+# choose ROW_TITLE : opens the tray menu and clicks that row.
+choose() {
+  local title="$1" index=-1 i icon menu x y w h
+  for i in "${!rows[@]}"; do
+    [ "${rows[$i]}" = "$title" ] && index=$i
+  done
+  [ "$index" -ge 0 ] || fail "no menu row '$title'"
+  icon="$(tray_icon)" || fail "the tray icon is gone"
+  read -r x y w h < <(window_geometry "$icon")
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  wait_for 5 "the tray menu to open" open_menu
+  menu="$(open_menu)"
+  read -r x y w h < <(window_geometry "$menu")
+  screenshot "$shots/menu-before-$index.png" "$x" "$y" "$w" "$h"
+  # The rows share the menu's height evenly, apart from a small frame above and below.
+  local row_height=$(((h - 8) / ${#rows[@]}))
+  xdotool mousemove $((x + w / 2)) $((y + 4 + row_height * index + row_height / 2))
+  sleep 0.3
+  xdotool click 1
+  wait_for 5 "the tray menu to close" no_menu_open
+}
+
+# Points on a grid over one monitor's sky, above the panel: "x y" pairs on one line.
+grid() {
+  local left="$1" top="$2" width="$3" height="$4" columns=24 lines=12 row column
+  for row in $(seq 0 $((lines - 1))); do
+    for column in $(seq 0 $((columns - 1))); do
+      printf '%d %d ' $((left + width * column / columns + width / columns / 2)) \
+        $((top + height * row / lines + height / lines / 2))
+    done
+  done
+}
+
+# How many grid points of a monitor differ from the plain background.
+weather_points() {
+  # shellcheck disable=SC2046
+  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel $(grid "$@") | awk -v bg="$background" '
+    BEGIN { split(bg, b, " ") }
+    { d = 0; for (i = 1; i <= 3; i++) { e = $i - b[i]; if (e < 0) e = -e; if (e > d) d = e }
+      if (d > 10) n++ }
+    END { print n + 0 }'
+}
+
+left_weather() { weather_points 0 0 1920 1000; }
+right_weather() { weather_points 1920 0 1280 940; }
+weather_on_both() { [ "$(left_weather)" -ge 3 ] && [ "$(right_weather)" -ge 3 ]; }
+sky_clear() { [ "$(left_weather)" -eq 0 ] && [ "$(right_weather)" -eq 0 ]; }
+
+note "waiting for the snowflake in the panel's tray"
+wait_for 15 "Kelvane's icon in the tray" tray_icon
+icon="$(tray_icon)"
+read -r x y w h < <(window_geometry "$icon")
+screenshot "$shots/tray.png" $((x - 40)) $((y - 6)) $((w + 80)) $((h + 12))
+# The arms meet in the middle of the icon, white on the dark panel.
+read -r red green blue < <(pixel $((x + w / 2)) $((y + h / 2)))
+[ "$red" -gt 200 ] && [ "$green" -gt 200 ] && [ "$blue" -gt 200 ] ||
+  fail "the icon's centre is $red $green $blue, not the snowflake's white"
+sky_clear || fail "weather shows before any shower"
+
+note "choosing Snow"
+choose Snow
+wait_for 40 "weather on both monitors" weather_on_both
+screenshot "$shots/shower.png"
+note "shower: $(left_weather) and $(right_weather) grid points show weather"
+
+note "choosing Toggle winter weather"
+choose "Toggle winter weather"
+wait_for 5 "the weather to stop" sky_clear
+screenshot "$shots/stopped.png"
+
+note "switching the language to German in the settings window"
+icon="$(tray_icon)"
+read -r x y w h < <(window_geometry "$icon")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+wait_for 5 "the tray menu to open" open_menu
+read -r _ _ english_width english_height < <(window_geometry "$(open_menu)")
+screenshot "$shots/menu-english.png" $(window_geometry "$(open_menu)")
+xdotool key Escape
+wait_for 5 "the tray menu to close" no_menu_open
+choose Settings
+settings_window() {
+  local window
+  for window in $(windows_of_process "$kelvane_pid"); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+      [ "$(window_property "$window" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE_NORMAL" ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_for 10 "the settings window" settings_window
+read -r x y w h < <(window_geometry "$(settings_window)")
+# The language pop-up: 366, 18, 136 × 30 in the window's top-left coordinates.
+xdotool mousemove $((x + 366 + 68)) $((y + 18 + 15)) click 1
+sleep 0.5
+xdotool key Up Return
+sleep 1
+icon="$(tray_icon)"
+read -r x y w h < <(window_geometry "$icon")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+wait_for 5 "the tray menu to open" open_menu
+read -r _ _ german_width german_height < <(window_geometry "$(open_menu)")
+screenshot "$shots/menu-german.png" $(window_geometry "$(open_menu)")
+xdotool key Escape
+[ "$german_height" = "$english_height" ] || fail "the German menu has other rows"
+# "Bildschirmschoner-Einstellungen …" is the widest title of either language.
+[ "$german_width" -gt "$english_width" ] ||
+  fail "the menu kept its English width ($english_width, German $german_width)"
+note "the menu was rebuilt in German: $english_width px wide in English, $german_width in German"
