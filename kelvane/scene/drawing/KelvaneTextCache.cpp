@@ -1,5 +1,6 @@
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
 
+#include "kelvane/scene/drawing/PicturePainting.h"
 #include "kelvane/scene/drawing/TextRenderer.h"
 
 #include <algorithm>
@@ -21,13 +22,6 @@ std::vector<std::string> splitCharacters(std::string_view text) {
     }
     g_free(valid);
     return characters;
-}
-
-bool isYAxisUp(cairo_t* context) {
-    double deviceX = 0;
-    double deviceY = 1;
-    cairo_user_to_device_distance(context, &deviceX, &deviceY);
-    return deviceY < 0;
 }
 
 } // namespace
@@ -111,25 +105,11 @@ void KelvaneTextCache::drawCharacters(cairo_t* context, const std::vector<std::s
 
 void KelvaneTextCache::drawEntry(cairo_t* context, const Entry& entry, core::Point point,
                                  const Style& style) {
-    cairo_surface_t* image = entry.image.get();
     const double padding = style.padding();
-    const double widthPoints = 2 * padding + std::ceil(entry.size.width);
-    const double heightPoints = 2 * padding + std::ceil(entry.size.height);
-    const double horizontalScale = widthPoints / cairo_image_surface_get_width(image);
-    const double verticalScale = heightPoints / cairo_image_surface_get_height(image);
-    cairo_save(context);
-    cairo_translate(context, point.x - padding, point.y - padding);
-    // The image's rows run downwards; in a y-up context its top row is at the rectangle's top.
-    if (isYAxisUp(context)) {
-        cairo_translate(context, 0, heightPoints);
-        cairo_scale(context, horizontalScale, -verticalScale);
-    } else {
-        cairo_scale(context, horizontalScale, verticalScale);
-    }
-    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-    cairo_set_source_surface(context, image, 0, 0);
-    cairo_paint(context);
-    cairo_restore(context);
+    const core::Rect rect(point.x - padding, point.y - padding,
+                          2 * padding + std::ceil(entry.size.width),
+                          2 * padding + std::ceil(entry.size.height));
+    drawPictureInRect(context, entry.image.get(), rect, 1);
 }
 
 } // namespace kelvane

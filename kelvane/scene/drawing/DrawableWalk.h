@@ -1,0 +1,18 @@
+// What the scene's drawing needs from a walk that can draw itself: the walk object the
+// scene holds (a SceneWalk) also implements this to paint its prints and travellers.
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <cairo.h>
+
+namespace kelvane {
+
+class DrawableWalk {
+public:
+    virtual ~DrawableWalk() = default;
+    // pictureFrame: where the picture lies, in the y-up scene coordinates of context.
+    virtual void draw(cairo_t* context, const core::Rect& pictureFrame) const = 0;
+};
+
+} // namespace kelvane

@@ -1,0 +1,122 @@
+#include "kelvane/scene/drawing/FlakeLayer.h"
+
+#include "kelvane/scene/FlakeColours.h"
+#include "kelvane/scene/drawing/PixelMapping.h"
+#include "kelvane/scene/drawing/SpriteBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kelvane {
+namespace {
+
+constexpr double crystalLineWidth = 0.7;      // points
+constexpr double crystalTurnPerSecond = 0.18; // radians
+constexpr double smallestCrystal = 3;         // points; crystals this small are dots
+
+FlakePlacement pixelPlacement(const Flake& flake, double elapsedSeconds,
+                              const AxisMapping& mapping) {
+    FlakePlacement placement = scenePlacement(flake, elapsedSeconds);
+    // A dot is placed by its top-left pixel, which is its square's top in a y-up space.
+    const double upward =
+        placement.shape == FlakeShape::dot && mapping.verticalSign < 0 ? placement.size : 0;
+    if (placement.shape == FlakeShape::crystal) {
+        placement.angle *= mapping.verticalSign;
+    }
+    placement.x = mapping.pixelX(placement.x);
+    placement.y = mapping.pixelY(placement.y + upward);
+    placement.size *= mapping.scale;
+    placement.lineWidth *= mapping.scale;
+    return placement;
+}
+
+// The clip's bounding box in target pixels, within the target.
+PixelBounds writableBounds(cairo_t* context, cairo_surface_t* target, const AxisMapping& mapping) {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+    cairo_clip_extents(context, &left, &bottom, &right, &top);
+    const core::Rect clip = mapping.pixelRect({left, bottom, right - left, top - bottom});
+    PixelBounds bounds;
+    bounds.left = std::max(0, static_cast<int>(std::floor(clip.minX())));
+    bounds.top = std::max(0, static_cast<int>(std::floor(clip.minY())));
+    bounds.right =
+        std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(clip.maxX())));
+    bounds.bottom =
+        std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(clip.maxY())));
+    return bounds;
+}
+
+bool isPixelTarget(cairo_surface_t* target) {
+    return cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
+}
+
+void blitIntoPixels(cairo_t* context, cairo_surface_t* target, const AxisMapping& mapping,
+                    std::span<const Flake> flakes, double elapsedSeconds, FlakeSprites& sprites) {
+    cairo_surface_flush(target);
+    const PixelTarget pixels{cairo_image_surface_get_data(target),
+                             cairo_image_surface_get_stride(target),
+                             writableBounds(context, target, mapping)};
+    for (const Flake& flake : flakes) {
+        const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
+        if (sprite.image) {
+            blitOver(pixels, sprite);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+
+// For targets whose pixels are not at hand (an X window): one pixel-aligned image paint each.
+void paintThroughCairo(cairo_t* context, const AxisMapping& mapping, std::span<const Flake> flakes,
+                       double elapsedSeconds, FlakeSprites& sprites) {
+    cairo_save(context);
+    usePixelSpace(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+    for (const Flake& flake : flakes) {
+        const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
+        if (sprite.image) {
+            cairo_set_source_surface(context, sprite.image, sprite.left, sprite.top);
+            cairo_rectangle(context, sprite.left, sprite.top, sprite.width, sprite.height);
+            cairo_fill(context);
+        }
+    }
+    cairo_restore(context);
+}
+
+} // namespace
+
+FlakePlacement scenePlacement(const Flake& flake, double elapsedSeconds) {
+    FlakePlacement placement;
+    placement.shape =
+        flake.crystal && flake.size > smallestCrystal ? FlakeShape::crystal : FlakeShape::dot;
+    placement.x = flake.x;
+    placement.y = flake.y;
+    placement.size = flake.size;
+    placement.lineWidth = crystalLineWidth;
+    placement.angle = elapsedSeconds * crystalTurnPerSecond + flake.phase;
+    placement.colourIndex = flakeColourIndex(flake.size);
+    return placement;
+}
+
+void drawFlakes(cairo_t* context, std::span<const Flake> flakes, double elapsedSeconds,
+                FlakeSprites& sprites) {
+    if (flakes.empty()) {
+        return;
+    }
+    cairo_surface_t* target = cairo_get_group_target(context);
+    const std::optional<AxisMapping> mapping = axisMapping(context);
+    if (!mapping) {
+        for (const Flake& flake : flakes) {
+            FlakeSprites::drawShape(context, scenePlacement(flake, elapsedSeconds));
+        }
+    } else if (isPixelTarget(target)) {
+        blitIntoPixels(context, target, *mapping, flakes, elapsedSeconds, sprites);
+    } else {
+        paintThroughCairo(context, *mapping, flakes, elapsedSeconds, sprites);
+    }
+}
+
+} // namespace kelvane

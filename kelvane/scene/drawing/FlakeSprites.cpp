@@ -1,0 +1,151 @@
+#include "kelvane/scene/drawing/FlakeSprites.h"
+
+#include "kelvane/scene/FlakeColours.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace kelvane {
+namespace {
+
+constexpr double armSymmetry = std::numbers::pi / 3;
+
+// A device coordinate split into its whole pixel and a quarter-pixel step 0…3.
+struct Anchor {
+    int pixel = 0;
+    int step = 0;
+};
+
+Anchor anchorOf(double coordinate) {
+    const double whole = std::floor(coordinate);
+    int step = static_cast<int>(std::lround((coordinate - whole) * FlakeSprites::stepsPerPixel));
+    int pixel = static_cast<int>(whole);
+    if (step == FlakeSprites::stepsPerPixel) {
+        step = 0;
+        pixel += 1;
+    }
+    return {pixel, step};
+}
+
+int rotationStep(double angle) {
+    double turned = std::fmod(angle, armSymmetry);
+    if (turned < 0) {
+        turned += armSymmetry;
+    }
+    return static_cast<int>(std::lround(turned / armSymmetry * FlakeSprites::rotationSteps)) %
+           FlakeSprites::rotationSteps;
+}
+
+std::uint64_t keyOf(FlakeShape shape, int colourIndex, long sizeStep, long lineStep, int rotation,
+                    Anchor x, Anchor y) {
+    std::uint64_t key = shape == FlakeShape::crystal ? 1 : 0;
+    key = key << 4 | static_cast<std::uint64_t>(colourIndex & 0xf);
+    key = key << 16 | static_cast<std::uint64_t>(sizeStep & 0xffff);
+    key = key << 16 | static_cast<std::uint64_t>(lineStep & 0xffff);
+    key = key << 4 | static_cast<std::uint64_t>(rotation);
+    key = key << 3 | static_cast<std::uint64_t>(x.step);
+    key = key << 3 | static_cast<std::uint64_t>(y.step);
+    return key;
+}
+
+std::vector<SpritePixel> paintedPixels(cairo_surface_t* image) {
+    std::vector<SpritePixel> pixels;
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int row = 0; row < cairo_image_surface_get_height(image); ++row) {
+        for (int column = 0; column < cairo_image_surface_get_width(image); ++column) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, data + row * stride + 4 * column, sizeof value);
+            if (value != 0) {
+                pixels.push_back(
+                    {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), value});
+            }
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+void FlakeSprites::drawShape(cairo_t* context, const FlakePlacement& placement) {
+    const ColourRGBA& colour = flakeColourRamp()[placement.colourIndex];
+    cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, colour.alpha);
+    cairo_new_path(context);
+    if (placement.shape == FlakeShape::dot) {
+        const double radius = placement.size / 2;
+        cairo_save(context);
+        cairo_translate(context, placement.x + radius, placement.y + radius);
+        cairo_scale(context, radius, radius);
+        cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(context);
+        cairo_fill(context);
+        return;
+    }
+    for (int arm = 0; arm < 6; ++arm) {
+        const double angle = placement.angle + arm * armSymmetry;
+        cairo_move_to(context, placement.x, placement.y);
+        cairo_line_to(context, placement.x + placement.size * std::cos(angle),
+                      placement.y + placement.size * std::sin(angle));
+    }
+    cairo_set_line_width(context, placement.lineWidth);
+    cairo_stroke(context);
+}
+
+FlakeSprites::Stored FlakeSprites::render(const FlakePlacement& local, int margin) {
+    const int side = local.shape == FlakeShape::dot
+                         ? static_cast<int>(std::ceil(local.size)) + 2 * margin + 1
+                         : 2 * margin + 1;
+    Stored stored;
+    stored.image = makeImageSurface(CAIRO_FORMAT_ARGB32, side, side);
+    if (!stored.image) {
+        return stored;
+    }
+    ContextHandle context(cairo_create(stored.image.get()));
+    drawShape(context.get(), local);
+    context.reset();
+    cairo_surface_flush(stored.image.get());
+    stored.pixels = paintedPixels(stored.image.get());
+    stored.width = side;
+    stored.height = side;
+    stored.leftFromAnchor = -margin;
+    stored.topFromAnchor = -margin;
+    return stored;
+}
+
+PlacedSprite FlakeSprites::place(const FlakePlacement& devicePlacement) {
+    const Anchor x = anchorOf(devicePlacement.x);
+    const Anchor y = anchorOf(devicePlacement.y);
+    const long sizeStep = std::lround(devicePlacement.size * stepsPerPixel);
+    const bool crystal = devicePlacement.shape == FlakeShape::crystal;
+    const long lineStep = crystal ? std::lround(devicePlacement.lineWidth * stepsPerPixel) : 0;
+    const int rotation = crystal ? rotationStep(devicePlacement.angle) : 0;
+    const std::uint64_t key = keyOf(devicePlacement.shape, devicePlacement.colourIndex, sizeStep,
+                                    lineStep, rotation, x, y);
+    auto found = sprites.find(key);
+    if (found == sprites.end()) {
+        FlakePlacement local = devicePlacement;
+        local.size = static_cast<double>(sizeStep) / stepsPerPixel;
+        local.lineWidth = static_cast<double>(lineStep) / stepsPerPixel;
+        local.angle = rotation * armSymmetry / rotationSteps;
+        const int margin =
+            crystal ? static_cast<int>(std::ceil(local.size + local.lineWidth)) + 1 : 1;
+        local.x = margin + static_cast<double>(x.step) / stepsPerPixel;
+        local.y = margin + static_cast<double>(y.step) / stepsPerPixel;
+        found = sprites.emplace(key, render(local, margin)).first;
+    }
+    const Stored& stored = found->second;
+    PlacedSprite placed;
+    if (!stored.image) {
+        return placed;
+    }
+    placed.image = stored.image.get();
+    placed.pixels = stored.pixels;
+    placed.width = stored.width;
+    placed.height = stored.height;
+    placed.left = x.pixel + stored.leftFromAnchor;
+    placed.top = y.pixel + stored.topFromAnchor;
+    return placed;
+}
+
+} // namespace kelvane

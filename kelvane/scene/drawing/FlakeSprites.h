@@ -1,0 +1,75 @@
+// Flake pictures rendered once per size step, colour index, arm rotation step and quarter-
+// pixel position, in device pixels, so that a frame of thousands of flakes costs one small
+// blit each instead of a path fill.
+#pragma once
+
+#include "kelvane/scene/drawing/CairoHandles.h"
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace kelvane {
+
+enum class FlakeShape { dot, crystal };
+
+// One flake in the space it is drawn in.
+struct FlakePlacement {
+    FlakeShape shape = FlakeShape::dot;
+    double x = 0; // dot: the corner of its square nearest the origin; crystal: centre
+    double y = 0;
+    double size = 0;      // dot diameter or arm length
+    double lineWidth = 0; // of a crystal's arms
+    double angle = 0;     // of a crystal's first arm, radians from the x axis towards y
+    int colourIndex = 0;  // into the flake colour ramp
+};
+
+// One painted pixel of a sprite: most of a sprite's square is transparent, so blitting only
+// these is what keeps thousands of flakes cheap.
+struct SpritePixel {
+    std::int16_t column = 0;
+    std::int16_t row = 0;
+    std::uint32_t value = 0; // premultiplied ARGB32
+};
+
+// A sprite placed for one flake: its image, its painted pixels and the device pixel of its
+// top-left corner.
+struct PlacedSprite {
+    cairo_surface_t* image = nullptr;
+    std::span<const SpritePixel> pixels;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+};
+
+class FlakeSprites {
+public:
+    static constexpr int stepsPerPixel = 4;  // sub-pixel positions and size steps
+    static constexpr int rotationSteps = 12; // over the 60 degrees after which arms repeat
+
+    // The sprite for a placement given in device pixels (y down), made on first use; its
+    // image is null when none could be made.
+    PlacedSprite place(const FlakePlacement& devicePlacement);
+    std::size_t count() const { return sprites.size(); }
+
+    // Draws the shape itself with Cairo paths in the current user space; the sprites are
+    // rendered with this, and contexts that rotate or shear use it directly.
+    static void drawShape(cairo_t* context, const FlakePlacement& placement);
+
+private:
+    struct Stored {
+        SurfaceHandle image;
+        std::vector<SpritePixel> pixels;
+        int width = 0;
+        int height = 0;
+        int leftFromAnchor = 0;
+        int topFromAnchor = 0;
+    };
+    static Stored render(const FlakePlacement& local, int margin);
+
+    std::unordered_map<std::uint64_t, Stored> sprites;
+};
+
+} // namespace kelvane

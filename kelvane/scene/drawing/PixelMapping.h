@@ -1,0 +1,32 @@
+// How user space lands on a target's pixels when the context only translates and scales,
+// which lets layers place pre-rendered images on whole pixels.
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <cairo.h>
+#include <optional>
+
+namespace kelvane {
+
+// pixel x = offsetX + scale × x; pixel y = offsetY + verticalSign × scale × y.
+struct AxisMapping {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+    double verticalSign = -1; // -1: user y grows upwards on the target
+
+    double pixelX(double x) const { return offsetX + scale * x; }
+    double pixelY(double y) const { return offsetY + verticalSign * scale * y; }
+    // The pixels a user rectangle covers, top-left first (not rounded).
+    core::Rect pixelRect(const core::Rect& rect) const;
+};
+
+// None when the context rotates, shears, mirrors x or scales the axes differently. Includes
+// the device scale and offset of the context's current target.
+std::optional<AxisMapping> axisMapping(cairo_t* context);
+
+// Sets the context's user space to the target's pixels (y down, no device transform).
+void usePixelSpace(cairo_t* context);
+
+} // namespace kelvane

@@ -1,0 +1,28 @@
+// Compositing small premultiplied ARGB32 sprites straight into an image surface's pixels,
+// which for thousands of flakes is far cheaper than one Cairo call chain per sprite.
+#pragma once
+
+#include "kelvane/scene/drawing/FlakeSprites.h"
+
+#include <cstdint>
+
+namespace kelvane {
+
+// Pixels of a target that may be written: [left, right) × [top, bottom).
+struct PixelBounds {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct PixelTarget {
+    std::uint8_t* pixels = nullptr; // premultiplied ARGB32, native-endian words
+    int stride = 0;
+    PixelBounds writable;
+};
+
+// Source-over of the sprite at its placement, cut to the writable bounds.
+void blitOver(const PixelTarget& target, const PlacedSprite& sprite);
+
+} // namespace kelvane
