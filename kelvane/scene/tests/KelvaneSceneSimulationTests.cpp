@@ -178,6 +178,7 @@ TEST_F(SceneSimulation, CloudsWrapWhileTheShowerRuns) {
 TEST_F(SceneSimulation, AfterTheDeadlineCloudsDriftOffAndTheSceneFallsIdle) {
     scene.start(Precipitation::snow, 60, ShowerLength::untilDeadline);
     ASSERT_TRUE(advanceUntil(scene, 0.1, 1000, [this] { return scene.elapsed() >= 60; }));
+    const std::vector<Cloud> atDeadline = scene.clouds();
     std::size_t flakeCount = scene.flakes().size();
     while (scene.isActive() && scene.elapsed() < 1000) {
         scene.advance(0.1);
@@ -185,6 +186,10 @@ TEST_F(SceneSimulation, AfterTheDeadlineCloudsDriftOffAndTheSceneFallsIdle) {
         flakeCount = scene.flakes().size();
         for (const Cloud& cloud : scene.clouds()) {
             EXPECT_GE(scene.cloudFrame(cloud).maxX(), 0) << "no cloud re-enters";
+            // The three clouds differ in size; each keeps its unspent fraction of a flake.
+            const auto before = std::ranges::find(atDeadline, cloud.size, &Cloud::size);
+            ASSERT_NE(before, atDeadline.end());
+            EXPECT_EQ(cloud.emission, before->emission);
         }
     }
     EXPECT_FALSE(scene.isActive());
