@@ -51,6 +51,8 @@ struct TimingBounds {
     double durationMax = durationMaxSetting.registeredDefault;
     double pauseMin = pauseMinSetting.registeredDefault;
     double pauseMax = pauseMaxSetting.registeredDefault;
+
+    friend bool operator==(const TimingBounds&, const TimingBounds&) = default;
 };
 
 // What the two fields of a timing pair show after one of them changed: whole seconds.

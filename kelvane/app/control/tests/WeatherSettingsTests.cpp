@@ -28,17 +28,8 @@ protected:
 
 TEST_F(WeatherSettingsTest, AFreshInstallYieldsTheRegisteredDefaults) {
     const WeatherSettings settings = reopen();
-    const WeatherOptions options = settings.weatherOptions();
-    EXPECT_DOUBLE_EQ(options.extent, 0.70);
-    EXPECT_DOUBLE_EQ(options.density, 0.70);
-    EXPECT_DOUBLE_EQ(options.intensity, 0.65);
-    EXPECT_DOUBLE_EQ(options.windStrength, 0.25);
-    EXPECT_TRUE(options.retainSnow);
-    const TimingBounds bounds = settings.timingBounds();
-    EXPECT_EQ(bounds.durationMin, 25);
-    EXPECT_EQ(bounds.durationMax, 65);
-    EXPECT_EQ(bounds.pauseMin, 120);
-    EXPECT_EQ(bounds.pauseMax, 360);
+    EXPECT_EQ(settings.weatherOptions(), (WeatherOptions{0.70, 0.70, 0.65, 0.25, true}));
+    EXPECT_EQ(settings.timingBounds(), (TimingBounds{25, 65, 120, 360}));
     EXPECT_FALSE(settings.automatic());
     EXPECT_FALSE(std::filesystem::exists(file())) << "registering writes nothing";
 }
@@ -47,17 +38,8 @@ TEST_F(WeatherSettingsTest, StoredValuesAreReadAsFractionsAndOrderedBounds) {
     const WeatherSettings settings = settingsFrom(R"({"extent": 40, "density": 55.5,
         "intensity": 100, "wind": 0, "retain": false, "durationMin": 90, "durationMax": 30,
         "pauseMin": 20, "pauseMax": 10, "automatic": true})");
-    const WeatherOptions options = settings.weatherOptions();
-    EXPECT_DOUBLE_EQ(options.extent, 0.40);
-    EXPECT_DOUBLE_EQ(options.density, 0.555);
-    EXPECT_DOUBLE_EQ(options.intensity, 1.0);
-    EXPECT_DOUBLE_EQ(options.windStrength, 0.0);
-    EXPECT_FALSE(options.retainSnow);
-    const TimingBounds bounds = settings.timingBounds();
-    EXPECT_EQ(bounds.durationMin, 30);
-    EXPECT_EQ(bounds.durationMax, 90);
-    EXPECT_EQ(bounds.pauseMin, 10);
-    EXPECT_EQ(bounds.pauseMax, 20);
+    EXPECT_EQ(settings.weatherOptions(), (WeatherOptions{0.40, 0.555, 1.0, 0.0, false}));
+    EXPECT_EQ(settings.timingBounds(), (TimingBounds{30, 90, 10, 20})) << "each pair ordered";
     EXPECT_TRUE(settings.automatic());
 }
 
@@ -72,11 +54,8 @@ TEST_F(WeatherSettingsTest, BadStoredValuesFallBackWithoutLosingWhatTheUserStore
     EXPECT_DOUBLE_EQ(options.intensity, 1.0) << "huge reads as the slider maximum";
     EXPECT_DOUBLE_EQ(options.windStrength, 0.25);
     EXPECT_TRUE(options.retainSnow);
-    const TimingBounds bounds = settings.timingBounds();
-    EXPECT_EQ(bounds.durationMin, 5);
-    EXPECT_EQ(bounds.durationMax, 86400);
-    EXPECT_EQ(bounds.pauseMin, 120);
-    EXPECT_EQ(bounds.pauseMax, 360);
+    EXPECT_EQ(settings.timingBounds(), (TimingBounds{5, 86400, 120, 360}))
+        << "negative and huge read as the bounds, wrong types as the defaults";
     EXPECT_FALSE(settings.automatic());
     EXPECT_EQ(core::readFile(file()).value_or(""), contents) << "reading rewrites nothing";
 }

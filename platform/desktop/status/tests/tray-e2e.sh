@@ -3,6 +3,7 @@
 # the panel's tray, its menu starts a shower that both monitors show, "Toggle winter weather"
 # stops it, and a language change from the settings window rebuilds the menu in German.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 
 kelvane="$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
@@ -48,17 +49,28 @@ open_menu() {
 
 no_menu_open() { ! open_menu >/dev/null; }
 
-# choose ROW_TITLE : opens the tray menu and clicks that row.
-choose() {
-  local title="$1" index=-1 i icon menu x y w h
-  for i in "${!rows[@]}"; do
-    [ "${rows[$i]}" = "$title" ] && index=$i
-  done
-  [ "$index" -ge 0 ] || fail "no menu row '$title'"
+# Clicks the tray icon and waits for its menu.
+open_tray_menu() {
+  local icon x y w h
   icon="$(tray_icon)" || fail "the tray icon is gone"
   read -r x y w h < <(window_geometry "$icon")
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
   wait_for 5 "the tray menu to open" open_menu
+}
+
+close_tray_menu() {
+  xdotool key Escape
+  wait_for 5 "the tray menu to close" no_menu_open
+}
+
+# choose ROW_TITLE : opens the tray menu and clicks that row.
+choose() {
+  local title="$1" index=-1 i menu x y w h
+  for i in "${!rows[@]}"; do
+    [ "${rows[$i]}" = "$title" ] && index=$i
+  done
+  [ "$index" -ge 0 ] || fail "no menu row '$title'"
+  open_tray_menu
   menu="$(open_menu)"
   read -r x y w h < <(window_geometry "$menu")
   screenshot "$shots/menu-before-$index.png" "$x" "$y" "$w" "$h"
@@ -96,6 +108,19 @@ right_weather() { weather_points 1920 0 1280 940; }
 weather_on_both() { [ "$(left_weather)" -ge 3 ] && [ "$(right_weather)" -ge 3 ]; }
 sky_clear() { [ "$(left_weather)" -eq 0 ] && [ "$(right_weather)" -eq 0 ]; }
 
+# Kelvane's normal (non-popup) window that is showing: the settings window.
+settings_window() {
+  local window
+  for window in $(windows_of_process "$kelvane_pid"); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+      [ "$(window_property "$window" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE_NORMAL" ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
 note "waiting for the snowflake in the panel's tray"
 wait_for 15 "Kelvane's icon in the tray" tray_icon
 icon="$(tray_icon)"
@@ -103,8 +128,9 @@ read -r x y w h < <(window_geometry "$icon")
 screenshot "$shots/tray.png" $((x - 40)) $((y - 6)) $((w + 80)) $((h + 12))
 # The arms meet in the middle of the icon, white on the dark panel.
 read -r red green blue < <(pixel $((x + w / 2)) $((y + h / 2)))
-[ "$red" -gt 200 ] && [ "$green" -gt 200 ] && [ "$blue" -gt 200 ] ||
+if [ "$red" -le 200 ] || [ "$green" -le 200 ] || [ "$blue" -le 200 ]; then
   fail "the icon's centre is $red $green $blue, not the snowflake's white"
+fi
 sky_clear || fail "weather shows before any shower"
 
 note "choosing Snow"
@@ -119,26 +145,12 @@ wait_for 5 "the weather to stop" sky_clear
 screenshot "$shots/stopped.png"
 
 note "switching the language to German in the settings window"
-icon="$(tray_icon)"
-read -r x y w h < <(window_geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 5 "the tray menu to open" open_menu
+open_tray_menu
 read -r _ _ english_width english_height < <(window_geometry "$(open_menu)")
+# shellcheck disable=SC2046
 screenshot "$shots/menu-english.png" $(window_geometry "$(open_menu)")
-xdotool key Escape
-wait_for 5 "the tray menu to close" no_menu_open
+close_tray_menu
 choose Settings
-settings_window() {
-  local window
-  for window in $(windows_of_process "$kelvane_pid"); do
-    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-      [ "$(window_property "$window" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE_NORMAL" ]; then
-      echo "$window"
-      return 0
-    fi
-  done
-  return 1
-}
 wait_for 10 "the settings window" settings_window
 read -r x y w h < <(window_geometry "$(settings_window)")
 # The language pop-up: 366, 18, 136 × 30 in the window's top-left coordinates.
@@ -146,13 +158,11 @@ xdotool mousemove $((x + 366 + 68)) $((y + 18 + 15)) click 1
 sleep 0.5
 xdotool key Up Return
 sleep 1
-icon="$(tray_icon)"
-read -r x y w h < <(window_geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 5 "the tray menu to open" open_menu
+open_tray_menu
 read -r _ _ german_width german_height < <(window_geometry "$(open_menu)")
+# shellcheck disable=SC2046
 screenshot "$shots/menu-german.png" $(window_geometry "$(open_menu)")
-xdotool key Escape
+close_tray_menu
 [ "$german_height" = "$english_height" ] || fail "the German menu has other rows"
 # "Bildschirmschoner-Einstellungen …" is the widest title of either language.
 [ "$german_width" -gt "$english_width" ] ||
