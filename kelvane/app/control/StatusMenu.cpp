@@ -43,4 +43,11 @@ core::Menu buildStatusMenu(const StatusMenuContent& content) {
     };
 }
 
+std::string trayMissingNotice() {
+    return kelvaneText("Kein Infobereich in der Leiste: Kelvane ist über seine Kurzbefehle "
+                       "erreichbar, ein erneuter Start öffnet die Einstellungen.",
+                       "No tray in the panel: reach Kelvane through its shortcuts; starting it "
+                       "again opens the settings.");
+}
+
 } // namespace kelvane

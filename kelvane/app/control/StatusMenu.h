@@ -35,4 +35,7 @@ struct StatusMenuContent {
 
 core::Menu buildStatusMenu(const StatusMenuContent& content);
 
+// For the status line when the desktop has no tray that could show the status item.
+std::string trayMissingNotice();
+
 } // namespace kelvane
