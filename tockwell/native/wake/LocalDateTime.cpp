@@ -120,4 +120,13 @@ std::vector<std::time_t> instantsShowing(const LocalDateTime& dateTime) {
     return instants;
 }
 
+std::time_t earliestInstantShowing(const LocalDateTime& dateTime) {
+    const std::vector<std::time_t> instants = instantsShowing(dateTime);
+    if (!instants.empty()) {
+        return instants.front();
+    }
+    std::tm fields = brokenDown(dateTime, 0);
+    return std::mktime(&fields);
+}
+
 } // namespace tockwell

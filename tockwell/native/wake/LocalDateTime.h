@@ -38,4 +38,8 @@ LocalDateTime addCalendarDays(const LocalDateTime& dateTime, int days);
 // the hour that repeats when the clocks go back, otherwise one. Ascending.
 std::vector<std::time_t> instantsShowing(const LocalDateTime& dateTime);
 
+// The earliest instant showing this time; inside a daylight-saving gap, the instant it would
+// be with the offset from before the gap (so 02:30 becomes 03:30 when 02:00 jumps to 03:00).
+std::time_t earliestInstantShowing(const LocalDateTime& dateTime);
+
 } // namespace tockwell

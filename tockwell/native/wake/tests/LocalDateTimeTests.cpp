@@ -60,6 +60,13 @@ TEST(LocalDateTime, FindsNoInstantInTheGapAndTwoInTheRepeatedHour) {
                                         utcSeconds(2027, 10, 31, 1, 30, 0)}));
 }
 
+TEST(LocalDateTime, EarliestInstantWakesEarlyInTheRepeatedHourAndAfterTheGap) {
+    const LocalZone berlin("Europe/Berlin");
+    EXPECT_EQ(earliestInstantShowing({2027, 10, 31, 2, 30, 0}), utcSeconds(2027, 10, 31, 0, 30, 0));
+    EXPECT_EQ(earliestInstantShowing({2027, 3, 28, 2, 30, 0}), utcSeconds(2027, 3, 28, 1, 30, 0));
+    EXPECT_EQ(earliestInstantShowing({2027, 3, 28, 1, 30, 0}), utcSeconds(2027, 3, 28, 0, 30, 0));
+}
+
 TEST(LocalDateTime, ZoneWithoutDaylightSavingHasOneInstantForEveryTime) {
     const LocalZone universal("UTC");
     EXPECT_EQ(instantsShowing({2027, 3, 28, 2, 30, 0}),

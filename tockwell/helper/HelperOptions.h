@@ -1,0 +1,39 @@
+// The wake helper's command line: where the schedule, the log and the RTC alarm are, and how
+// early and how often it acts.
+#pragma once
+
+#include "platform/core/Error.h"
+
+#include <chrono>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tockwell {
+
+struct HelperOptions {
+    std::filesystem::path dataFolder; // holds schedule.json and helper.log
+    std::filesystem::path rtcAlarm = "/sys/class/rtc/rtc0/wakealarm";
+    std::chrono::seconds lead{120};   // how long before the alarm the machine wakes
+    std::chrono::seconds recheck{60}; // re-read the schedule at least this often
+
+    std::filesystem::path scheduleFile() const { return dataFolder / "schedule.json"; }
+    std::filesystem::path logFile() const { return dataFolder / "helper.log"; }
+};
+
+enum class HelperAction { Run, ShowUsage };
+
+struct HelperCommandLine {
+    HelperAction action = HelperAction::Run;
+    HelperOptions options;
+};
+
+// arguments excludes the program name; defaultDataFolder is the current generation's folder.
+std::expected<HelperCommandLine, core::Error>
+parseHelperCommandLine(const std::vector<std::string>& arguments,
+                       const std::filesystem::path& defaultDataFolder);
+
+std::string helperUsage();
+
+} // namespace tockwell

@@ -1,0 +1,51 @@
+#include "tockwell/helper/WakeHelperDaemon.h"
+
+#include "platform/core/Log.h"
+#include "tockwell/helper/UntrustedFile.h"
+#include "tockwell/native/wake/LocalDateTime.h"
+#include "tockwell/native/wake/WakeSchedule.h"
+
+namespace tockwell {
+
+WakeHelperDaemon::WakeHelperDaemon(HelperOptions helperOptions, Clock wallClock)
+    : options(std::move(helperOptions)), clock(std::move(wallClock)), alarm(options.rtcAlarm),
+      log(options.logFile()) {}
+
+void WakeHelperDaemon::refresh() {
+    const auto now = clock();
+    const WakeAlarmPlan plan = planWakeAlarm(
+        readUntrustedFile(options.scheduleFile(), wakeScheduleSizeLimitBytes), now, options.lead);
+    if (applied == plan) {
+        return;
+    }
+    const auto result = plan.wakeAt ? alarm.set(*plan.wakeAt) : alarm.clear();
+    if (!result) {
+        report("Cannot set the wake alarm: " + result.error().message);
+        applied.reset();
+        return;
+    }
+    applied = plan;
+    report(describe(plan));
+}
+
+std::string WakeHelperDaemon::describe(const WakeAlarmPlan& plan) {
+    if (!plan.wakeAt) {
+        return "Wake alarm cleared: " + plan.reason;
+    }
+    const auto wakeAt = std::chrono::system_clock::from_time_t(*plan.wakeAt);
+    return "Wake alarm set for " + formatLocalDateTime(localDateTimeAt(wakeAt)) + " (" +
+           std::to_string(*plan.wakeAt) + ") " + plan.reason;
+}
+
+void WakeHelperDaemon::report(const std::string& message) {
+    if (message == lastReport) {
+        return;
+    }
+    lastReport = message;
+    core::logInfo(message);
+    if (auto written = log.append(clock(), message); !written) {
+        core::logError(written.error().message);
+    }
+}
+
+} // namespace tockwell

@@ -1,0 +1,39 @@
+// Keeps the RTC wake alarm in line with the schedule file and logs each change.
+#pragma once
+
+#include "tockwell/helper/HelperLog.h"
+#include "tockwell/helper/HelperOptions.h"
+#include "tockwell/helper/RtcWakeAlarm.h"
+#include "tockwell/helper/WakeAlarmPlan.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tockwell {
+
+class WakeHelperDaemon {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    WakeHelperDaemon(HelperOptions options, Clock clock);
+
+    // Reads the schedule and sets or clears the alarm when the plan differs from the one
+    // last applied; a failed write is tried again on the next refresh.
+    void refresh();
+    // Writes a line to the log unless it repeats the previous one.
+    void report(const std::string& message);
+
+private:
+    static std::string describe(const WakeAlarmPlan& plan);
+
+    HelperOptions options;
+    Clock clock;
+    RtcWakeAlarm alarm;
+    HelperLog log;
+    std::optional<WakeAlarmPlan> applied;
+    std::string lastReport;
+};
+
+} // namespace tockwell

@@ -1,0 +1,54 @@
+#include "tockwell/helper/HelperOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace tockwell {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(HelperOptions, DefaultsToTheSystemPaths) {
+    const auto commandLine = parseHelperCommandLine({}, "/var/lib/tockwell");
+    ASSERT_TRUE(commandLine);
+    EXPECT_EQ(commandLine->action, HelperAction::Run);
+    EXPECT_EQ(commandLine->options.scheduleFile(), "/var/lib/tockwell/schedule.json");
+    EXPECT_EQ(commandLine->options.logFile(), "/var/lib/tockwell/helper.log");
+    EXPECT_EQ(commandLine->options.rtcAlarm, "/sys/class/rtc/rtc0/wakealarm");
+    EXPECT_EQ(commandLine->options.lead, 120s);
+    EXPECT_EQ(commandLine->options.recheck, 60s);
+}
+
+TEST(HelperOptions, TakesEveryOption) {
+    const auto commandLine =
+        parseHelperCommandLine({"--data-dir", "/tmp/data", "--rtc-alarm", "/tmp/rtc",
+                                "--lead-seconds", "0", "--recheck-seconds", "5"},
+                               "/var/lib/tockwell");
+    ASSERT_TRUE(commandLine) << commandLine.error().message;
+    EXPECT_EQ(commandLine->options.scheduleFile(), "/tmp/data/schedule.json");
+    EXPECT_EQ(commandLine->options.rtcAlarm, "/tmp/rtc");
+    EXPECT_EQ(commandLine->options.lead, 0s);
+    EXPECT_EQ(commandLine->options.recheck, 5s);
+    EXPECT_EQ(parseHelperCommandLine({"--help"}, "/x")->action, HelperAction::ShowUsage);
+}
+
+TEST(HelperOptions, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--lead-seconds", "-1"},
+        {"--lead-seconds", "1.5"},
+        {"--lead-seconds", "12abc"},
+        {"--lead-seconds", "86401"},
+        {"--recheck-seconds", "0"},
+        {"--recheck-seconds", "99999999999999999999"},
+        {"/var/lib/tockwell"},
+    };
+    for (const auto& arguments : cases) {
+        const auto commandLine = parseHelperCommandLine(arguments, "/var/lib/tockwell");
+        EXPECT_FALSE(commandLine) << arguments.front();
+    }
+}
+
+} // namespace
+} // namespace tockwell
