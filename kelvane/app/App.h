@@ -6,11 +6,13 @@
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
 #include "kelvane/app/StatusLine.h"
+#include "kelvane/app/control/MenuActions.h"
 #include "kelvane/app/control/WeatherControl.h"
 #include "kelvane/app/control/WeatherTargets.h"
 #include "kelvane/scene/KelvaneScene.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/Screen.h"
+#include "platform/desktop/status/StatusItem.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +41,11 @@ public:
     // Another launch asked for the running instance.
     void applicationShouldHandleReopen();
     void applicationWillTerminate();
+    void quit();
+
+    // The status item and its menu, rebuilt whenever a text in it changes.
+    void makeMenu();
+    void rebuildMenu();
 
     void rebuildScreens();
     void refreshWallpapers();
@@ -72,6 +79,7 @@ public:
     StatusLine& statusLine() { return message; }
     const LaunchOptions& launchOptions() const { return launch; }
     bool isAnimating() const { return timer != core::noTimer; }
+    desktop::StatusItem* statusItem() const { return status.get(); }
 
 private:
     Overlay makeOverlay(const desktop::Screen& screen);
@@ -82,6 +90,7 @@ private:
     void applyWalk(Overlay& overlay, bool walk, bool sled);
     void observeDesktop();
     void reportCompositor();
+    void connectMenuActions();
     static void call(const std::function<void()>& hook);
 
     AppServices services;
@@ -89,6 +98,8 @@ private:
     LaunchOptions launch;
     StatusLine message;
     WeatherControl weatherControl;
+    MenuActions menuActions;
+    std::unique_ptr<desktop::StatusItem> status;
 
     std::vector<Overlay> overlayList;
     std::vector<std::string> keys;

@@ -15,6 +15,7 @@ App::App(AppServices appServices, AppParts appParts, LaunchOptions launchOptions
       weatherControl(services.defaults, services.scheduler, *services.random, *this) {}
 
 App::~App() {
+    status.reset();
     services.scheduler.cancel(wallpaperTimer);
     services.scheduler.cancel(timer);
     services.screens.setChangedHandler({});
@@ -41,7 +42,7 @@ void App::applicationDidFinishLaunching() {
     call(parts.syncSaverSettings);
     call(parts.makeSettings);
     weatherControl.updateOptions();
-    call(parts.makeMenu);
+    makeMenu();
     rebuildScreens();
     observeDesktop();
     call(parts.startDesklets);
@@ -91,6 +92,10 @@ void App::observeDesktop() {
 void App::applicationShouldHandleReopen() {
     core::logInfo("Kelvane was launched again; showing the settings.");
     call(parts.showSettings);
+}
+
+void App::quit() {
+    call(services.quit);
 }
 
 void App::applicationWillTerminate() {

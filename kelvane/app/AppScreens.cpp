@@ -58,10 +58,10 @@ Overlay App::makeOverlay(const desktop::Screen& screen) {
 
     const KelvaneScene* scene = overlay.scene.get();
     desktop::OverlayHandlers handlers;
-    if (services.drawScene) {
-        handlers.draw = [scene, draw = services.drawScene](cairo_t* context,
-                                                           const core::Rect& dirty) {
-            draw(context, *scene, dirty);
+    if (services.makeSceneDrawer) {
+        handlers.draw = [scene, draw = services.makeSceneDrawer()](
+                            cairo_t* context, const core::Rect& dirty, double backingScale) {
+            draw(context, *scene, dirty, backingScale);
         };
     }
     handlers.showingChanged = [this] { occlusionChanged(); };

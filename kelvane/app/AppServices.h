@@ -15,6 +15,7 @@
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenList.h"
 #include "platform/desktop/WorkspaceEvents.h"
+#include "platform/desktop/status/StatusItem.h"
 
 #include <chrono>
 #include <expected>
@@ -23,9 +24,10 @@
 
 namespace kelvane {
 
-// Paints a scene into an overlay window's context (already flipped to bottom-left, y up).
-using SceneDrawer =
-    std::function<void(cairo_t* context, const KelvaneScene& scene, const core::Rect& dirty)>;
+// Paints a scene into its overlay window's context (the window's y-down points); dirty is in
+// the scene's bottom-left, y-up points.
+using SceneDrawer = std::function<void(cairo_t* context, const KelvaneScene& scene,
+                                       const core::Rect& dirty, double backingScale)>;
 
 struct AppServices {
     core::DefaultsStore& defaults;
@@ -36,11 +38,16 @@ struct AppServices {
     desktop::DesktopPictures& pictures;
     desktop::WorkspaceEvents& workspace;
     desktop::CompositorWatch& compositor;
-    // Empty in tests, which look at windows rather than pixels.
-    SceneDrawer drawScene;
+    // A drawer for each new overlay; empty in tests, which look at windows rather than pixels.
+    std::function<SceneDrawer()> makeSceneDrawer = {};
     // Shared by every scene; absent when the bundle's cloud picture cannot be loaded.
-    std::shared_ptr<const CloudTexture> cloudTexture;
+    std::shared_ptr<const CloudTexture> cloudTexture = {};
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+    // The status item in the panel's tray; empty where none can be made.
+    std::function<std::unique_ptr<desktop::StatusItem>(desktop::StatusItemHandlers)>
+        makeStatusItem = {};
+    // Ends the main loop; termination follows.
+    std::function<void()> quit = {};
 };
 
 enum class Travellers { walkers, sled, walkersAndSled };
@@ -53,7 +60,6 @@ struct AppParts {
     std::function<void()> syncSaverSettings;
     std::function<void()> makeSettings;
     std::function<void()> showSettings;
-    std::function<void()> makeMenu;
     std::function<void()> startDesklets;
     std::function<void()> updateDeskletWindows;
     // Registers the global shortcuts; fails when the key handler cannot be installed.

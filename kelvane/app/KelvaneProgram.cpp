@@ -1,6 +1,11 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/view/SceneView.h"
+#include "kelvane/scene/drawing/CloudPicture.h"
+#include "platform/core/Bundle.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/desktop/status/IndicatorStatusItem.h"
 
 namespace kelvane {
 namespace {
@@ -12,9 +17,30 @@ desktop::DesktopFamily currentDesktopFamily() {
     return desktop::desktopFamily(current.value_or(""));
 }
 
+// Without the bundle's cloud picture the scenes still snow, but draw no clouds.
+std::shared_ptr<const CloudTexture> bundleCloudTexture() {
+    const auto bundle = core::Bundle::main();
+    if (!bundle) {
+        core::logError("Kelvane's bundle cannot be read: " + bundle.error().message);
+        return nullptr;
+    }
+    return sharedCloudTexture(*bundle);
+}
+
+// The tray icon; where its icon cannot be written the item is not made, which the log says.
+std::unique_ptr<desktop::StatusItem> makeStatusItem(desktop::StatusItemHandlers handlers) {
+    const auto iconFolder = desktop::statusIconFolder(core::Paths::fromProcessEnvironment());
+    if (!iconFolder) {
+        core::logError("No folder for the status icon: " + iconFolder.error().message);
+        return nullptr;
+    }
+    return std::make_unique<desktop::IndicatorStatusItem>(
+        desktop::StatusItemSetup{bundleIdentifier, "Kelvane", *iconFolder}, std::move(handlers));
+}
+
 } // namespace
 
-KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions)
+KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
     : defaults(core::Paths::fromProcessEnvironment().defaultsFile("kelvane")),
       scheduler(core::makeMainLoopScheduler()), screens(gdk_display_get_default()),
       pictures(currentDesktopFamily(),
@@ -32,8 +58,10 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions)
               .pictures = pictures,
               .workspace = workspace,
               .compositor = compositor,
-              .drawScene = {},
-              .cloudTexture = {},
+              .makeSceneDrawer = makeSceneView,
+              .cloudTexture = bundleCloudTexture(),
+              .makeStatusItem = makeStatusItem,
+              .quit = std::move(quit),
           },
           AppParts{}, launchOptions) {}
 

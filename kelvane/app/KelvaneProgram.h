@@ -11,14 +11,15 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 
+#include <functional>
 #include <memory>
 
 namespace kelvane {
 
 class KelvaneProgram {
 public:
-    // Needs GTK to be initialised; starts nothing until launch().
-    explicit KelvaneProgram(LaunchOptions launch);
+    // Needs GTK to be initialised; starts nothing until launch(). quit ends the main loop.
+    KelvaneProgram(LaunchOptions launch, std::function<void()> quit);
 
     void launch() { application.applicationDidFinishLaunching(); }
     void reopen() { application.applicationShouldHandleReopen(); }

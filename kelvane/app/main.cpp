@@ -36,8 +36,8 @@ int commandLine(GApplication* application, GApplicationCommandLine* line, gpoint
     }
     const std::vector<std::string> arguments = commandLineArguments(line);
     g_application_hold(application);
-    entry->program =
-        std::make_unique<kelvane::KelvaneProgram>(kelvane::parseLaunchOptions(arguments));
+    entry->program = std::make_unique<kelvane::KelvaneProgram>(
+        kelvane::parseLaunchOptions(arguments), [application] { g_application_quit(application); });
     entry->program->launch();
     return 0;
 }

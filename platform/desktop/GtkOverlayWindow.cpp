@@ -102,26 +102,20 @@ void GtkOverlayWindow::setNeedsDisplayWhole() {
     gtk_widget_queue_draw(area);
 }
 
-gboolean GtkOverlayWindow::drawContent(GtkWidget*, cairo_t* context, gpointer self) {
+gboolean GtkOverlayWindow::drawContent(GtkWidget* widget, cairo_t* context, gpointer self) {
     auto* overlay = static_cast<GtkOverlayWindow*>(self);
     GdkRectangle clip;
     if (!gdk_cairo_get_clip_rectangle(context, &clip)) {
         return TRUE;
     }
-    const double height = overlay->screenFrame.height();
-    const core::Rect dirty =
-        core::flippedRect(core::Rect(clip.x, clip.y, clip.width, clip.height), height);
-    // The scene draws in bottom-left, y-up points; flip the context once for it.
-    cairo_save(context);
-    cairo_translate(context, 0, height);
-    cairo_scale(context, 1, -1);
-    if (overlay->handlers.draw) {
-        overlay->handlers.draw(context, dirty);
-    } else {
+    if (!overlay->handlers.draw) {
         cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
         cairo_paint(context);
+        return TRUE;
     }
-    cairo_restore(context);
+    const core::Rect dirty = core::flippedRect(core::Rect(clip.x, clip.y, clip.width, clip.height),
+                                               overlay->screenFrame.height());
+    overlay->handlers.draw(context, dirty, gtk_widget_get_scale_factor(widget));
     return TRUE;
 }
 

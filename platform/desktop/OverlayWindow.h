@@ -12,9 +12,10 @@ using cairo_t = struct _cairo;
 namespace desktop {
 
 struct OverlayHandlers {
-    // Paints the window's content; dirty is in the window's bottom-left, y-up points and the
-    // context is already flipped to match.
-    std::function<void(cairo_t* context, const core::Rect& dirty)> draw;
+    // Paints the window's content into a context in the window's own y-down points (top-left
+    // origin); dirty is the part to repaint in bottom-left, y-up points; backingScale is the
+    // number of pixels per point.
+    std::function<void(cairo_t* context, const core::Rect& dirty, double backingScale)> draw;
     // The window became visible to the user or stopped being so.
     std::function<void()> showingChanged;
 };

@@ -32,21 +32,9 @@ protected:
     }
 
     App& launch(LaunchOptions options = {}) {
-        app = std::make_unique<App>(
-            AppServices{
-                .defaults = defaults,
-                .scheduler = scheduler,
-                .random = std::make_shared<core::SeededRandomSource>(7),
-                .screens = screens,
-                .windows = windows,
-                .pictures = pictures,
-                .workspace = workspace,
-                .compositor = compositor,
-                .drawScene = {},
-                .cloudTexture = {},
-                .now = [this] { return now; },
-            },
-            parts, options);
+        AppServices appServices = services;
+        appServices.now = [this] { return now; };
+        app = std::make_unique<App>(std::move(appServices), parts, options);
         app->applicationDidFinishLaunching();
         return *app;
     }
@@ -68,6 +56,16 @@ protected:
     desktop::testing::FakeDesktopPictures pictures;
     desktop::testing::FakeWorkspaceEvents workspace;
     desktop::testing::FakeCompositorWatch compositor;
+    AppServices services{
+        .defaults = defaults,
+        .scheduler = scheduler,
+        .random = std::make_shared<core::SeededRandomSource>(7),
+        .screens = screens,
+        .windows = windows,
+        .pictures = pictures,
+        .workspace = workspace,
+        .compositor = compositor,
+    };
     AppParts parts;
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
     std::unique_ptr<App> app;

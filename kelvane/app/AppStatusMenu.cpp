@@ -1,0 +1,41 @@
+// App: the status item in the panel's tray and what its menu entries do.
+#include "kelvane/app/App.h"
+#include "kelvane/app/control/StatusMenu.h"
+
+namespace kelvane {
+
+void App::makeMenu() {
+    if (!services.makeStatusItem) {
+        return;
+    }
+    connectMenuActions();
+    status = services.makeStatusItem(desktop::StatusItemHandlers{
+        .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
+        .menuOpening = {},
+    });
+    if (!status) {
+        return;
+    }
+    rebuildMenu();
+    // Without any tray the icon cannot be seen; the user still has the shortcuts and a second
+    // launch, which opens the settings.
+    if (status->trayPresence() == desktop::TrayPresence::none) {
+        message.show(trayMissingNotice());
+    }
+}
+
+void App::rebuildMenu() {
+    if (status) {
+        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+    }
+}
+
+void App::connectMenuActions() {
+    connectWeatherActions(menuActions, weatherControl);
+    menuActions.onCommand(statusAction::quit, [this] { quit(); });
+    if (parts.showSettings) {
+        menuActions.onCommand(statusAction::showSettings, parts.showSettings);
+    }
+}
+
+} // namespace kelvane

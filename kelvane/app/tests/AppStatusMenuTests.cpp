@@ -1,0 +1,52 @@
+#include "kelvane/app/control/StatusMenu.h"
+#include "kelvane/app/tests/AppFixture.h"
+#include "platform/desktop/status/testing/FakeStatusItem.h"
+
+namespace kelvane::testing {
+namespace {
+
+class AppStatusMenu : public AppTest {
+protected:
+    AppStatusMenu() {
+        services.makeStatusItem = [this](desktop::StatusItemHandlers handlers) {
+            auto item = std::make_unique<desktop::FakeStatusItem>(std::move(handlers), presence);
+            statusItem = item.get();
+            return item;
+        };
+        services.quit = [this] { ++quitRequests; };
+    }
+
+    desktop::TrayPresence presence = desktop::TrayPresence::systemTray;
+    desktop::FakeStatusItem* statusItem = nullptr;
+    int quitRequests = 0;
+};
+
+TEST_F(AppStatusMenu, SnowFromTheMenuStartsAShowerOnEveryScreen) {
+    App& application = launch();
+    ASSERT_TRUE(statusItem);
+    EXPECT_EQ(statusItem->menuBuilds(), 1);
+    ASSERT_TRUE(statusItem->choose(statusAction::snowNow));
+    EXPECT_TRUE(scene(0).isActive());
+    EXPECT_TRUE(scene(1).isActive());
+    EXPECT_TRUE(application.isAnimating());
+    EXPECT_EQ(application.statusLine().text(), "Snow shower in progress.");
+
+    ASSERT_TRUE(statusItem->choose(statusAction::toggleWeather));
+    EXPECT_FALSE(application.anySceneActive());
+    EXPECT_FALSE(windows.windows()[0]->visible);
+}
+
+TEST_F(AppStatusMenu, QuitAsksTheMainLoopToEnd) {
+    launch();
+    ASSERT_TRUE(statusItem->choose(statusAction::quit));
+    EXPECT_EQ(quitRequests, 1);
+}
+
+TEST_F(AppStatusMenu, WithoutAnyTrayTheStatusLineSaysHowToReachKelvane) {
+    presence = desktop::TrayPresence::none;
+    App& application = launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});
+    EXPECT_EQ(application.statusLine().text(), trayMissingNotice());
+}
+
+} // namespace
+} // namespace kelvane::testing
