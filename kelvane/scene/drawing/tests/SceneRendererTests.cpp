@@ -1,0 +1,184 @@
+#include "kelvane/scene/TreeAnchor.h"
+#include "kelvane/scene/WallpaperGeometry.h"
+#include "kelvane/scene/drawing/CairoPicture.h"
+#include "kelvane/scene/drawing/DrawableWalk.h"
+#include "kelvane/scene/drawing/SceneRenderer.h"
+#include "kelvane/scene/drawing/headless/ShowerScene.h"
+#include "kelvane/scene/drawing/tests/SurfaceTesting.h"
+#include "platform/core/RandomSource.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kelvane {
+namespace {
+
+using testing::makeTestSurface;
+using testing::paintedPixels;
+using testing::pixelAt;
+
+struct Frame {
+    SurfaceHandle surface;
+    ContextHandle context;
+
+    Frame(int width, int height)
+        : surface(makeTestSurface(width, height)), context(cairo_create(surface.get())) {}
+    void fillOpaqueRed() {
+        cairo_set_source_rgb(context.get(), 1, 0, 0);
+        cairo_paint(context.get());
+    }
+};
+
+std::unique_ptr<KelvaneScene> quietScene(core::Size size) {
+    auto scene = std::make_unique<KelvaneScene>(core::Rect({0, 0}, size),
+                                                std::make_shared<core::SeededRandomSource>(3));
+    scene->setChristmas(false);
+    return scene;
+}
+
+TEST(SceneRendererTests, AQuietSceneOnlyClearsWhatWasThere) {
+    Frame frame(64, 48);
+    frame.fillOpaqueRed();
+    SceneRenderer renderer;
+    renderer.draw(frame.context.get(), *quietScene({64, 48}), DrawContext{});
+    EXPECT_EQ(paintedPixels(frame.surface.get()), 0);
+}
+
+TEST(SceneRendererTests, OnlyTheDirtyRectangleIsRepainted) {
+    Frame frame(64, 48);
+    frame.fillOpaqueRed();
+    DrawContext drawContext;
+    drawContext.dirtyRect = core::Rect(0, 0, 16, 8); // the bottom-left corner, y up
+    SceneRenderer renderer;
+    renderer.draw(frame.context.get(), *quietScene({64, 48}), drawContext);
+    EXPECT_EQ(paintedPixels(frame.surface.get(), 0, 40, 16, 8), 0);
+    EXPECT_EQ(paintedPixels(frame.surface.get()), 64 * 48 - 16 * 8);
+}
+
+// A solid picture standing in for a loaded one.
+std::shared_ptr<const CairoPicture> solidPicture(int width, int height) {
+    SurfaceHandle image = makeImageSurface(CAIRO_FORMAT_ARGB32, width, height);
+    ContextHandle context(cairo_create(image.get()));
+    cairo_set_source_rgb(context.get(), 0, 1, 0);
+    cairo_paint(context.get());
+    context.reset();
+    return std::make_shared<const CairoPicture>(std::move(image));
+}
+
+TEST(SceneRendererTests, ABackgroundIsFittedOnTheBackgroundColour) {
+    Frame frame(80, 40);
+    auto scene = quietScene({80, 40});
+    scene->setBackground(solidPicture(40, 40)); // fits as a 40 × 40 square in the middle
+    SceneRenderer renderer;
+    renderer.draw(frame.context.get(), *scene, DrawContext{});
+    const testing::Pixel margin = pixelAt(frame.surface.get(), 5, 20);
+    EXPECT_EQ(margin.alpha, 255);
+    EXPECT_NEAR(margin.blue, 0.31 * 255, 1);
+    const testing::Pixel picture = pixelAt(frame.surface.get(), 40, 20);
+    EXPECT_EQ(picture.green, 255);
+    EXPECT_EQ(picture.red, 0);
+}
+
+struct LightsCase {
+    const char* wallpaperName;
+    core::Size pictureSize;
+};
+
+// Classifies the pixel at a bulb's centre: red bulbs are far redder than green.
+bool looksRed(const testing::Pixel& pixel) {
+    return pixel.red > 150 && pixel.green < 90;
+}
+bool looksGold(const testing::Pixel& pixel) {
+    return pixel.red > 200 && pixel.green > 150;
+}
+
+TEST(SceneRendererTests, LightsHangInFiveRowsWithEveryThirdBulbRed) {
+    for (const LightsCase& sample : {LightsCase{"Kelvane-Mac-16x9", {1920, 1080}},
+                                     LightsCase{"Kelvane-Mac-21x9-Panorama", {2520, 1080}}}) {
+        SCOPED_TRACE(sample.wallpaperName);
+        constexpr core::Size view{1600, 900};
+        Frame frame(1600, 900);
+        auto scene = quietScene(view);
+        scene->setWallpaperName(sample.wallpaperName);
+        scene->setDesktopImageSize(sample.pictureSize);
+        scene->setChristmas(true);
+        SceneRenderer renderer;
+        renderer.draw(frame.context.get(), *scene, DrawContext{});
+
+        const TreeAnchor anchor = kelvaneTreeAnchor(
+            kelvaneImageFrame(sample.pictureSize, scene->bounds()), sample.wallpaperName);
+        int bulbs = 0;
+        for (int row = 1; row <= 5; ++row) {
+            for (int light = 0; light < row + 3; ++light) {
+                const double t = static_cast<double>(light) / (row + 2);
+                const double x = 5.0 * row * (2 * t - 1);
+                const double y = -15.0 * row + 4 * std::sin(-M_PI * t) + 2 * t;
+                // Just below the white highlight, which sits on the bulb's upper half.
+                const double sceneX = anchor.top.x + anchor.lightScale * x;
+                const double sceneY = anchor.top.y + anchor.lightScale * (y - 0.6);
+                const testing::Pixel pixel = pixelAt(frame.surface.get(), static_cast<int>(sceneX),
+                                                     static_cast<int>(900 - sceneY));
+                const bool red = (row + light) % 3 == 0;
+                EXPECT_TRUE(red ? looksRed(pixel) : looksGold(pixel))
+                    << "row " << row << " light " << light << ": " << pixel.red << ","
+                    << pixel.green << "," << pixel.blue;
+                ++bulbs;
+            }
+        }
+        EXPECT_EQ(bulbs, 4 + 5 + 6 + 7 + 8);
+        const testing::Pixel star = pixelAt(frame.surface.get(), static_cast<int>(anchor.top.x),
+                                            static_cast<int>(900 - anchor.top.y));
+        EXPECT_TRUE(looksGold(star));
+    }
+}
+
+TEST(SceneRendererTests, NoLightsOnAPictureThatIsNotOurOwn) {
+    Frame frame(160, 90);
+    auto scene = quietScene({160, 90});
+    scene->setWallpaperName("beach.jpg");
+    scene->setDesktopImageSize(core::Size{1920, 1080});
+    scene->setChristmas(true);
+    SceneRenderer renderer;
+    renderer.draw(frame.context.get(), *scene, DrawContext{});
+    EXPECT_EQ(paintedPixels(frame.surface.get()), 0);
+}
+
+class RecordingWalk final : public SceneWalk, public DrawableWalk {
+public:
+    void advance(double, double, double) override {}
+    bool isMoving() const override { return true; }
+    void draw(cairo_t*, const core::Rect& pictureFrame) const override {
+        frames.push_back(pictureFrame);
+    }
+    mutable std::vector<core::Rect> frames;
+};
+
+TEST(SceneRendererTests, TheWalkIsDrawnIntoThePictureFrame) {
+    Frame frame(200, 100);
+    auto scene = quietScene({200, 100});
+    auto walk = std::make_shared<RecordingWalk>();
+    scene->setWalk(walk);
+    SceneRenderer renderer;
+    renderer.draw(frame.context.get(), *scene, DrawContext{});
+    EXPECT_TRUE(walk->frames.empty()); // no picture, no walk
+    scene->setDesktopImageSize(core::Size{400, 100});
+    renderer.draw(frame.context.get(), *scene, DrawContext{});
+    ASSERT_EQ(walk->frames.size(), 1u);
+    EXPECT_EQ(walk->frames[0], core::Rect(0, 25, 200, 50));
+}
+
+TEST(SceneRendererTests, TheSaverPictureFrameUsesTheBackingScale) {
+    auto scene = quietScene({160, 90});
+    scene->setMovesSaverBackground(true);
+    DrawContext drawContext;
+    drawContext.backingScale = 2;
+    EXPECT_EQ(SceneRenderer::imageFrame(*scene, {160, 90}, drawContext),
+              kelvaneSaverImageFrame({160, 90}, scene->bounds(), 0, 2));
+    scene->setMovesSaverBackground(false);
+    EXPECT_EQ(SceneRenderer::imageFrame(*scene, {320, 90}, drawContext),
+              core::Rect(0, 22.5, 160, 45));
+}
+
+} // namespace
+} // namespace kelvane
