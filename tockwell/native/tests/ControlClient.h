@@ -1,20 +1,14 @@
-// A control-socket client for tests that waits until the server has closed its connection,
-// so that a test knows the server is done with it without timing anything.
+// For control-socket clients in tests: waiting until the server has closed a connection
+// tells a test that the server is done with it, without timing anything.
 #pragma once
 
 #include "tockwell/native/LocalSocket.h"
 
-#include <gtest/gtest.h>
+#include <cerrno>
 #include <string>
 #include <sys/socket.h>
 
 namespace tockwell::testing {
-
-inline FileDescriptor connectOrFail(const std::filesystem::path& path) {
-    auto connection = connectToLocalSocket(path);
-    EXPECT_TRUE(connection) << connection.error().message;
-    return connection ? std::move(*connection) : FileDescriptor();
-}
 
 // Blocks until the peer closes (recv answers 0); false when that takes over 10 seconds.
 inline bool waitForClose(const FileDescriptor& connection) {
@@ -30,15 +24,6 @@ inline bool waitForClose(const FileDescriptor& connection) {
             return errno == ECONNRESET;
         }
     }
-}
-
-inline void sendAndWait(const std::filesystem::path& path, const std::string& bytes) {
-    FileDescriptor connection = connectOrFail(path);
-    if (!bytes.empty()) {
-        ASSERT_EQ(send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-    EXPECT_TRUE(waitForClose(connection)) << "the server kept the connection open";
 }
 
 } // namespace tockwell::testing

@@ -13,7 +13,21 @@ namespace tockwell {
 namespace {
 
 using testing::RecordingShell;
-using testing::sendAndWait;
+
+FileDescriptor connectOrFail(const std::filesystem::path& path) {
+    auto connection = connectToLocalSocket(path);
+    EXPECT_TRUE(connection) << connection.error().message;
+    return connection ? std::move(*connection) : FileDescriptor();
+}
+
+void sendAndWait(const std::filesystem::path& path, const std::string& bytes) {
+    FileDescriptor connection = connectOrFail(path);
+    if (!bytes.empty()) {
+        ASSERT_EQ(send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    EXPECT_TRUE(testing::waitForClose(connection)) << "the server kept the connection open";
+}
 
 // Stands in for the main loop: the listener threads post here and the test applies the
 // commands to a recording shell on its own thread.
@@ -79,7 +93,7 @@ TEST_F(ControlServerTest, UnknownBytesAndSilentClientsDoNothing) {
     sendAndWait(paths[1], "");
     {
         // Connects and closes at once.
-        auto connection = testing::connectOrFail(paths[1]);
+        auto connection = connectOrFail(paths[1]);
     }
     sendAndWait(paths[1], "s");
     EXPECT_EQ(posted.take(), std::vector{ControlCommand::show});
@@ -128,7 +142,7 @@ TEST_F(ControlServerTest, ABurstOfConnectionsIsServedOneAfterAnother) {
     constexpr int burst = 400;
     std::vector<FileDescriptor> connections;
     for (int index = 0; index < burst; ++index) {
-        connections.push_back(testing::connectOrFail(paths[index % 2]));
+        connections.push_back(connectOrFail(paths[index % 2]));
         const char byte = index % 4 == 0 ? 'x' : 't';
         ASSERT_EQ(send(connections.back().get(), &byte, 1, MSG_NOSIGNAL), 1);
     }
@@ -140,7 +154,7 @@ TEST_F(ControlServerTest, ABurstOfConnectionsIsServedOneAfterAnother) {
 
 TEST_F(ControlServerTest, StopsCleanlyWhileAClientSendsNothing) {
     auto server = start();
-    auto silent = testing::connectOrFail(paths[0]);
+    auto silent = connectOrFail(paths[0]);
     server.reset();
     EXPECT_TRUE(posted.take().empty());
 }

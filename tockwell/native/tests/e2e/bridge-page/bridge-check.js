@@ -1,0 +1,40 @@
+// Calls the native commands the way the page does and colours one box per expectation.
+"use strict";
+
+function invoke(name, args) {
+  return window.webkit.messageHandlers.tockwell.postMessage(
+    JSON.stringify({ command: name, args: args || {} }),
+  );
+}
+
+function mark(id, passed) {
+  document.getElementById(id).className = "box " + (passed ? "passed" : "failed");
+}
+
+function expectAnswer(id, call, check) {
+  call.then(
+    (value) => mark(id, check(value)),
+    () => mark(id, false),
+  );
+}
+
+function expectRejection(id, call, check) {
+  call.then(
+    () => mark(id, false),
+    (error) => mark(id, check(String(error.message))),
+  );
+}
+
+expectAnswer("permission", invoke("check_sleep_permission"), (value) => value === true);
+expectRejection("unknown", invoke("no_such_command"), (message) =>
+  message.includes("no_such_command"),
+);
+expectRejection("arguments", invoke("prevent_sleep", { minutes: -1 }), (message) =>
+  message.includes("minutes") && message.includes("prevent_sleep"),
+);
+expectAnswer(
+  "size",
+  invoke("window_inner_size"),
+  (size) => size.width === 700 && size.height === 650,
+);
+document.getElementById("close").addEventListener("click", () => invoke("window_close"));

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The command bridge seen from a page: a test page in a copy of the bundle calls commands
+# the way Tockwell's page does and colours a box per expected answer.
+set -euo pipefail
+source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
+trap 'stop_tockwell' EXIT
+
+bundle="$KELVANE_SESSION_DIR/Tockwell.app"
+mkdir -p "$bundle/Contents/bin" "$bundle/Contents/Resources"
+cp "$TOCKWELL_BUNDLE/Contents/Info.json" "$bundle/Contents/"
+cp "$TOCKWELL" "$bundle/Contents/bin/"
+cp -r "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/bridge-page" "$bundle/Contents/Resources/page"
+
+start_tockwell "$bundle/Contents/bin/Tockwell"
+green="0 255 0"
+wait_for 30 "check_sleep_permission to answer true" pixel_is 50 50 "$green"
+wait_for 5 "an unknown command to be rejected" pixel_is 150 50 "$green"
+wait_for 5 "a negative minutes argument to be rejected" pixel_is 250 50 "$green"
+wait_for 5 "window_inner_size to answer 700 x 650" pixel_is 350 50 "$green"
+# Outside the boxes the window stays transparent.
+pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
+screenshot "$KELVANE_SESSION_DIR/bridge-page.png"
+
+read -r x y _ <<<"$(window_geometry "$TOCKWELL_WINDOW")"
+xdotool mousemove $((x + 50)) $((y + 250)) click 1
+wait_for 5 "window_close to end the application" process_ended "$TOCKWELL_PID"
+note "passed"
