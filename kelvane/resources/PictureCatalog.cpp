@@ -5,6 +5,8 @@
 #include "kelvane/resources/ReindeerAtlas.h"
 #include "kelvane/resources/SledPicture.h"
 #include "kelvane/resources/WalkerAtlas.h"
+#include "kelvane/resources/Wallpaper.h"
+#include "kelvane/scene/WallpaperGeometry.h"
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ const std::vector<PictureEntry>& pictureCatalog() {
             {"Kelvane-Sled", PictureFormat::png, paintSledPicture},
             {"Kelvane-Sled-Reindeer", PictureFormat::png, paintReindeerAtlas},
         };
+        for (const kelvane::WallpaperEntry& wallpaper : kelvane::wallpaperTable) {
+            entries.push_back(
+                {kelvane::wallpaperResourceName(wallpaper),
+                 wallpaper.extension == "png" ? PictureFormat::png : PictureFormat::jpeg,
+                 [wallpaper] { return paintWallpaper(wallpaper); }});
+        }
         return entries;
     }();
     return catalog;

@@ -8,19 +8,29 @@ namespace resources {
 namespace {
 
 constexpr const char* jpegQuality = "92";
+// Level 4 packs a dithered 4K picture nearly as small as level 9 in a fraction of the time.
+constexpr const char* pngCompression = "4";
 
-std::expected<void, core::Error> writePng(const Canvas& canvas, const std::string& path) {
-    const cairo_status_t status = cairo_surface_write_to_png(canvas.surface(), path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        return core::failure("cannot write " + path + ": " + cairo_status_to_string(status));
+using PixbufHandle = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
+
+bool isOpaque(const Canvas& canvas) {
+    canvas.flush();
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (const std::uint32_t pixel : canvas.row(y)) {
+            if (pixel >> 24 != 0xffu) {
+                return false;
+            }
+        }
     }
-    return {};
+    return true;
 }
 
-// Cairo keeps premultiplied ARGB in native byte order; JPEG wants straight RGB.
-std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> opaqueCopy(const Canvas& canvas) {
+// Cairo keeps premultiplied ARGB in native byte order; the files want straight RGB(A). JPEG
+// has no alpha, and an opaque PNG needs none.
+PixbufHandle straightCopy(const Canvas& canvas, PictureFormat format) {
+    const bool keepsAlpha = format == PictureFormat::png && !isOpaque(canvas);
     GdkPixbuf* pixbuf =
-        gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, canvas.width(), canvas.height());
+        gdk_pixbuf_new(GDK_COLORSPACE_RGB, keepsAlpha, 8, canvas.width(), canvas.height());
     if (pixbuf == nullptr) {
         return {nullptr, g_object_unref};
     }
@@ -35,19 +45,27 @@ std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> opaqueCopy(const Canvas& c
                 const unsigned channel = (pixel >> shift) & 0xffu;
                 *out++ = static_cast<guchar>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
             }
+            if (keepsAlpha) {
+                *out++ = static_cast<guchar>(alpha);
+            }
         }
     }
     return {pixbuf, g_object_unref};
 }
 
-std::expected<void, core::Error> writeJpeg(const Canvas& canvas, const std::string& path) {
-    const auto pixbuf = opaqueCopy(canvas);
+std::expected<void, core::Error> save(const Canvas& canvas, PictureFormat format,
+                                      const std::string& path) {
+    const PixbufHandle pixbuf = straightCopy(canvas, format);
     if (!pixbuf) {
-        return core::failure("cannot allocate the JPEG pixels for " + path);
+        return core::failure("cannot allocate the pixels for " + path);
     }
     GError* error = nullptr;
-    if (!gdk_pixbuf_save(pixbuf.get(), path.c_str(), "jpeg", &error, "quality", jpegQuality,
-                         nullptr)) {
+    const bool saved = format == PictureFormat::png
+                           ? gdk_pixbuf_save(pixbuf.get(), path.c_str(), "png", &error,
+                                             "compression", pngCompression, nullptr)
+                           : gdk_pixbuf_save(pixbuf.get(), path.c_str(), "jpeg", &error, "quality",
+                                             jpegQuality, nullptr);
+    if (!saved) {
         const std::string reason = error != nullptr ? error->message : "unknown error";
         g_clear_error(&error);
         return core::failure("cannot write " + path + ": " + reason);
@@ -64,8 +82,7 @@ std::string_view extensionOf(PictureFormat format) {
 std::expected<void, core::Error> writePicture(const Canvas& canvas, PictureFormat format,
                                               const std::filesystem::path& path) {
     const std::filesystem::path partial = path.string() + ".partial";
-    const auto written = format == PictureFormat::png ? writePng(canvas, partial.string())
-                                                      : writeJpeg(canvas, partial.string());
+    const auto written = save(canvas, format, partial.string());
     if (!written) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);

@@ -1,0 +1,162 @@
+#include "kelvane/resources/WallpaperLand.h"
+
+#include "kelvane/resources/FirTree.h"
+#include "kelvane/resources/Painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace resources {
+namespace {
+
+struct Peak {
+    double x = 0;   // pixels
+    double top = 0; // pixels from the top
+    double leftSlope = 0;
+    double rightSlope = 0;
+};
+
+struct Range {
+    double baseHeight = 0;  // of the valleys, fraction of the picture height from the bottom
+    double peakHeight = 0;  // of the highest summits
+    double spacing = 0;     // between summits, fraction of the picture height
+    Colour summit;          // colour at the summits' height
+    Colour foot;            // colour at the valleys' height
+    double sunlitAlpha = 0; // strength of the light on the slopes facing the sun
+};
+
+using Profile = std::function<double(double x)>;
+
+// Closes the outline under profile and fills it with a vertical gradient.
+void fillProfile(cairo_t* context, const WallpaperLayout& layout, const Profile& profile,
+                 double topY, const Colour& top, const Colour& bottom, double bottomY) {
+    cairo_new_path(context);
+    cairo_move_to(context, 0, layout.height());
+    const double step = std::max(1.0, layout.height() / 700.0);
+    for (double x = 0; x < layout.width() + step; x += step) {
+        cairo_line_to(context, x, profile(x));
+    }
+    cairo_line_to(context, layout.width(), layout.height());
+    cairo_close_path(context);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, topY, 0, bottomY);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.red, top.green, top.blue);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.red, bottom.green, bottom.blue);
+    cairo_set_source(context, gradient);
+    cairo_fill_preserve(context);
+    cairo_pattern_destroy(gradient);
+}
+
+std::vector<Peak> makePeaks(const WallpaperLayout& layout, const Range& range,
+                            core::RandomSource& random) {
+    std::vector<Peak> peaks;
+    const double height = layout.height();
+    for (double x = -range.spacing * height; x < layout.width() + range.spacing * height;
+         x += range.spacing * height * random.uniform(0.6, 1.3)) {
+        const double summit = random.uniform(
+            range.baseHeight + 0.35 * (range.peakHeight - range.baseHeight), range.peakHeight);
+        peaks.push_back(
+            {x, height * (1 - summit), random.uniform(0.45, 0.8), random.uniform(0.45, 0.8)});
+    }
+    return peaks;
+}
+
+void paintRange(cairo_t* context, const WallpaperLayout& layout, const Range& range,
+                const ValueNoise& noise, double noiseRow, core::RandomSource& random) {
+    const std::vector<Peak> peaks = makePeaks(layout, range, random);
+    const double height = layout.height();
+    const double valley = height * (1 - range.baseHeight);
+    const Profile profile = [&](double x) {
+        double y = valley;
+        for (const Peak& peak : peaks) {
+            const double slope = x < peak.x ? peak.leftSlope : peak.rightSlope;
+            y = std::min(y, peak.top + slope * std::abs(x - peak.x));
+        }
+        return y + height * 0.012 * (noise.fractal(x / height * 9, noiseRow, 4) - 0.5);
+    };
+    fillProfile(context, layout, profile, height * (1 - range.peakHeight), range.summit, range.foot,
+                valley);
+    // Slopes facing the sun (to the right) catch its light.
+    cairo_save(context);
+    cairo_clip(context);
+    for (const Peak& peak : peaks) {
+        const double depth = (valley - peak.top) / peak.rightSlope;
+        cairo_pattern_t* light = cairo_pattern_create_linear(peak.x, peak.top, peak.x, valley);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.9, 0.8, range.sunlitAlpha);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.85, 0.75, 0);
+        cairo_set_source(context, light);
+        fillPolygon(
+            context,
+            {{peak.x, peak.top - 2}, {peak.x + depth, valley}, {peak.x + depth * 0.15, valley}});
+        cairo_pattern_destroy(light);
+    }
+    cairo_restore(context);
+}
+
+// Rolling hills a little above the highest point of the walk's ground line.
+void paintHills(cairo_t* context, const WallpaperLayout& layout, const ValueNoise& noise,
+                core::RandomSource& random) {
+    const double height = layout.height();
+    double highestGround = height;
+    for (double x = 0; x <= layout.width(); x += layout.width() / 200.0) {
+        highestGround = std::min(highestGround, layout.groundY(x));
+    }
+    const double level = highestGround - 0.07 * height;
+    const Profile profile = [&](double x) {
+        return level - 0.07 * height * (noise.fractal(x / height * 1.6, 61.5, 3) - 0.5);
+    };
+    fillProfile(context, layout, profile, height * 0.8, {0.72, 0.78, 0.92}, {0.56, 0.64, 0.84},
+                height * 0.95);
+    cairo_new_path(context);
+    // Small forests along the hill tops, denser in patches.
+    for (double x = 0; x < layout.width(); x += height * random.uniform(0.004, 0.012)) {
+        if (noise.at(x / height * 6, 80.5) < 0.5) {
+            continue;
+        }
+        const double treeHeight = height * random.uniform(0.018, 0.045);
+        const double haze = random.uniform(0.1, 0.45);
+        paintFirSilhouette(context, {x, profile(x) + treeHeight * 0.25}, treeHeight,
+                           Colour{0.1, 0.2, 0.27}.mixedWith({0.56, 0.64, 0.84}, haze));
+    }
+}
+
+// A rise under the big tree, falling away below the foreground snow on both sides.
+void paintKnoll(cairo_t* context, const WallpaperLayout& layout) {
+    const core::Point top = layout.treeTop();
+    const double unit = layout.treeUnit();
+    const double crown = top.y + (firTreeHeight - 3) * unit;
+    const double reach = std::max(layout.height() * 0.2, 75 * unit);
+    const Profile profile = [&](double x) {
+        const double distance = (x - top.x) / reach;
+        return crown + (layout.height() - crown) *
+                           (1 - std::exp(-distance * distance * (0.6 + distance * distance)));
+    };
+    fillProfile(context, layout, profile, crown, {0.8, 0.86, 0.97}, {0.58, 0.66, 0.87},
+                layout.height() * 0.92);
+    cairo_new_path(context);
+    // Two younger firs further down the slopes, their trunks a little sunk in the snow.
+    for (const auto& [offset, size] : {std::pair{52.0, 0.42}, std::pair{-40.0, 0.5}}) {
+        const double x = top.x + offset * unit;
+        const double base = profile(x) + 4 * size * unit;
+        paintFirTree(context, {x, base - firTreeHeight * size * unit}, size * unit);
+    }
+    paintFirTree(context, top, unit);
+}
+
+} // namespace
+
+void paintLand(cairo_t* context, const WallpaperLayout& layout, const ValueNoise& noise,
+               core::RandomSource& random) {
+    paintRange(context, layout, {0.3, 0.46, 0.3, {0.78, 0.78, 0.9}, {0.58, 0.6, 0.78}, 0.32}, noise,
+               12.5, random);
+    cairo_new_path(context);
+    paintRange(context, layout, {0.2, 0.34, 0.2, {0.58, 0.63, 0.82}, {0.38, 0.45, 0.66}, 0.26},
+               noise, 31.5, random);
+    cairo_new_path(context);
+    paintHills(context, layout, noise, random);
+    paintKnoll(context, layout);
+}
+
+} // namespace resources

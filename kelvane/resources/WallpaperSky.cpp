@@ -1,0 +1,101 @@
+#include "kelvane/resources/WallpaperSky.h"
+
+#include "kelvane/resources/Colour.h"
+#include "kelvane/resources/Painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace resources {
+namespace {
+
+void addStop(cairo_pattern_t* pattern, double offset, const Colour& colour, double alpha = 1) {
+    cairo_pattern_add_color_stop_rgba(pattern, offset, colour.red, colour.green, colour.blue,
+                                      alpha);
+}
+
+void paintGradient(cairo_t* context, const WallpaperLayout& layout) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizonY(layout));
+    addStop(sky, 0, {0.04, 0.08, 0.21});
+    addStop(sky, 0.35, {0.12, 0.22, 0.46});
+    addStop(sky, 0.68, {0.36, 0.42, 0.68});
+    addStop(sky, 0.88, {0.76, 0.64, 0.74});
+    addStop(sky, 1, {0.98, 0.77, 0.6});
+    cairo_set_source(context, sky);
+    cairo_paint(context);
+    cairo_pattern_destroy(sky);
+}
+
+void paintGlow(cairo_t* context, const WallpaperLayout& layout) {
+    const core::Point sun = layout.sun();
+    const double reach = 1.1 * std::max(layout.height(), layout.width() / 2);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, reach);
+    addStop(glow, 0, {1.0, 0.9, 0.7}, 0.78);
+    addStop(glow, 0.08, {1.0, 0.83, 0.6}, 0.5);
+    addStop(glow, 0.25, {0.98, 0.68, 0.52}, 0.24);
+    addStop(glow, 0.55, {0.8, 0.5, 0.55}, 0.08);
+    addStop(glow, 1, {0.6, 0.4, 0.5}, 0);
+    cairo_set_source(context, glow);
+    cairo_paint(context);
+    cairo_pattern_destroy(glow);
+}
+
+// Stars fade out towards the sun's glow and the horizon.
+void paintStars(cairo_t* context, const WallpaperLayout& layout, core::RandomSource& random) {
+    const core::Point sun = layout.sun();
+    const double horizon = horizonY(layout);
+    const double pixelScale = layout.height() / 2160.0;
+    const int candidates = static_cast<int>(layout.width() * horizon / 2600);
+    for (int index = 0; index < candidates; ++index) {
+        const double x = random.uniform(0, layout.width());
+        const double y = random.uniform(0, horizon);
+        const double brightness = random.uniform(0.25, 1);
+        const double size = random.uniform(0.6, 1.0) + (random.uniform(0, 1) < 0.04 ? 1.0 : 0.0);
+        const double fromSun = std::hypot(x - sun.x, y - sun.y) / layout.height();
+        const double darkness =
+            std::clamp((fromSun - 0.25) / 0.6, 0.0, 1.0) * std::pow(1 - y / horizon, 1.3);
+        if (random.uniform(0, 1) > darkness) {
+            continue;
+        }
+        setColour(context, {0.92, 0.95, 1.0}, std::min(0.9, brightness * darkness + 0.15));
+        fillEllipse(context, {x, y}, size * pixelScale * 1.4, size * pixelScale * 1.4);
+    }
+}
+
+void paintSun(cairo_t* context, const WallpaperLayout& layout) {
+    const core::Point sun = layout.sun();
+    const double radius = layout.sunRadius();
+    cairo_pattern_t* halo =
+        cairo_pattern_create_radial(sun.x, sun.y, radius * 0.9, sun.x, sun.y, radius * 4.5);
+    addStop(halo, 0, {1.0, 0.95, 0.82}, 0.55);
+    addStop(halo, 0.3, {1.0, 0.88, 0.68}, 0.18);
+    addStop(halo, 1, {1.0, 0.85, 0.6}, 0);
+    cairo_set_source(context, halo);
+    cairo_arc(context, sun.x, sun.y, radius * 4.5, 0, 2 * std::numbers::pi);
+    cairo_fill(context);
+    cairo_pattern_destroy(halo);
+    cairo_pattern_t* disc = cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, radius);
+    addStop(disc, 0, {1.0, 1.0, 0.97});
+    addStop(disc, 0.75, {1.0, 0.99, 0.92});
+    addStop(disc, 1, {1.0, 0.95, 0.8});
+    cairo_set_source(context, disc);
+    cairo_arc(context, sun.x, sun.y, radius, 0, 2 * std::numbers::pi);
+    cairo_fill(context);
+    cairo_pattern_destroy(disc);
+}
+
+} // namespace
+
+double horizonY(const WallpaperLayout& layout) {
+    return layout.height() * 0.7;
+}
+
+void paintSky(cairo_t* context, const WallpaperLayout& layout, core::RandomSource& random) {
+    paintGradient(context, layout);
+    paintGlow(context, layout);
+    paintStars(context, layout, random);
+    paintSun(context, layout);
+}
+
+} // namespace resources
