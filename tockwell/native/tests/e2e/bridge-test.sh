@@ -18,6 +18,7 @@ wait_for 30 "check_sleep_permission to answer true" pixel_is 50 50 "$green"
 wait_for 5 "an unknown command to be rejected" pixel_is 150 50 "$green"
 wait_for 5 "a negative minutes argument to be rejected" pixel_is 250 50 "$green"
 wait_for 5 "window_inner_size to answer 700 x 650" pixel_is 350 50 "$green"
+wait_for 10 "get_wake_helper_status to answer from its worker" pixel_is 450 50 "$green"
 # Outside the boxes the window stays transparent.
 pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
 screenshot "$KELVANE_SESSION_DIR/bridge-page.png"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tockwell's window: labelled "main", 700 × 650, frameless, fixed size, transparent, visible
-# and focused, showing the page; the page's clock drags it; Ctrl+Q quits.
+# and focused, showing the page; the page's clock drags it and its power button closes it.
 set -euo pipefail
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
@@ -38,7 +38,7 @@ moved() {
 }
 wait_for 5 "the window to follow the drag" moved
 
-wait_for 5 "focus after the drag" is_active "$window"
-xdotool key ctrl+q
-wait_for 5 "Ctrl+Q to quit" process_ended "$TOCKWELL_PID"
+# The power button at the foot of the page asks the shell to close the window.
+xdotool mousemove $((x + 200 + 588)) $((y + 100 + 588)) click 1
+wait_for 5 "the page's power button to end the application" process_ended "$TOCKWELL_PID"
 note "passed"

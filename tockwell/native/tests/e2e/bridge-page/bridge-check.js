@@ -37,4 +37,10 @@ expectAnswer(
   invoke("window_inner_size"),
   (size) => size.width === 700 && size.height === 650,
 );
+// Answered from the worker thread, since it waits for the service manager.
+expectAnswer(
+  "status",
+  invoke("get_wake_helper_status"),
+  (status) => status.installed === false && status.has_schedule === false,
+);
 document.getElementById("close").addEventListener("click", () => invoke("window_close"));

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The application menu: built in the system's language, then in the language the page
+# reports through the bridge; its accelerators act on the window and the application.
+set -euo pipefail
+source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
+trap 'stop_tockwell' EXIT
+
+# German preferences build a German menu at start; the web view takes its language from
+# the locale (C, that is English), so the page reports "en" once it runs and only the
+# bridge can have made the menu English.
+LANGUAGE=de_DE LANG=C.UTF-8 start_tockwell
+window=$TOCKWELL_WINDOW
+wait_for 30 "the page to switch the menu to English" menu_shows "Quit Tockwell"
+for label in "About Tockwell" "Hide Tockwell" "Edit" "Select All" "Window" "Minimize" "Close"; do
+  menu_shows "'$label'" || fail "menu lacks $label"
+done
+
+wait_for 5 "focus" is_active "$window"
+xdotool key ctrl+m
+wait_for 5 "Ctrl+M to minimize" is_minimized "$window"
+"$CONTROL_SEND" "$FIRST_SOCKET" s
+wait_for 5 "the window to come back" is_active "$window"
+
+xdotool key ctrl+q
+wait_for 5 "Ctrl+Q to quit" process_ended "$TOCKWELL_PID"
+note "passed"
