@@ -81,7 +81,6 @@ void GtkOverlayWindow::compositedChanged(GdkScreen*, gpointer self) {
 void GtkOverlayWindow::updateMapping() {
     const bool shouldMap = wanted && gdk_screen_is_composited(gtk_widget_get_screen(window));
     if (shouldMap && !gtk_widget_get_visible(window)) {
-        placeWindow();
         gtk_widget_show(window);
     } else if (!shouldMap && gtk_widget_get_visible(window)) {
         gtk_widget_hide(window);
