@@ -1,6 +1,43 @@
 #include "kelvane/scene/drawing/PicturePainting.h"
 
+#include "kelvane/scene/drawing/PixelMapping.h"
+
+#include <cmath>
+#include <optional>
+
 namespace kelvane {
+namespace {
+
+// An image shown at its own pixel size is painted unscaled on whole pixels: a plain copy
+// for Cairo, where a flipped or fractional placement would resample every pixel.
+bool paintOnWholePixels(cairo_t* context, cairo_surface_t* image, const core::Rect& rect,
+                        double opacity) {
+    const std::optional<AxisMapping> mapping = axisMapping(context);
+    if (!mapping) {
+        return false;
+    }
+    const core::Rect pixels = mapping->pixelRect(rect);
+    const int widthPixels = cairo_image_surface_get_width(image);
+    const int heightPixels = cairo_image_surface_get_height(image);
+    constexpr double tolerance = 1e-6;
+    if (std::abs(pixels.width() - widthPixels) > tolerance ||
+        std::abs(pixels.height() - heightPixels) > tolerance) {
+        return false;
+    }
+    const double left = std::round(pixels.minX());
+    const double top = std::round(pixels.minY());
+    cairo_save(context);
+    usePixelSpace(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(context, image, left, top);
+    cairo_rectangle(context, left, top, widthPixels, heightPixels);
+    cairo_clip(context);
+    cairo_paint_with_alpha(context, opacity);
+    cairo_restore(context);
+    return true;
+}
+
+} // namespace
 
 bool isYAxisUp(cairo_t* context) {
     double deviceX = 0;
@@ -14,6 +51,9 @@ void drawPictureInRect(cairo_t* context, cairo_surface_t* image, const core::Rec
     const int widthPixels = cairo_image_surface_get_width(image);
     const int heightPixels = cairo_image_surface_get_height(image);
     if (rect.isEmpty() || widthPixels <= 0 || heightPixels <= 0) {
+        return;
+    }
+    if (paintOnWholePixels(context, image, rect, opacity)) {
         return;
     }
     cairo_save(context);

@@ -2,6 +2,7 @@
 #include "kelvane/scene/drawing/CloudPicture.h"
 #include "kelvane/scene/drawing/SceneRenderer.h"
 #include "kelvane/scene/drawing/headless/ShowerScene.h"
+#include "kelvane/scene/drawing/tests/CloudPictureFile.h"
 #include "kelvane/scene/drawing/tests/SurfaceTesting.h"
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
@@ -15,26 +16,9 @@ namespace {
 using testing::paintedPixels;
 using testing::pixelAt;
 
-// A 192 × 96 cloud: an opaque band over its middle half, transparent above and below; one
-// half-transparent red pixel in the top-left corner.
-std::filesystem::path writeCloudPicture(const core::testing::TemporaryFolder& folder) {
-    SurfaceHandle image = makeImageSurface(CAIRO_FORMAT_ARGB32, 192, 96);
-    ContextHandle context(cairo_create(image.get()));
-    cairo_set_source_rgb(context.get(), 0.9, 0.9, 0.95);
-    cairo_rectangle(context.get(), 0, 24, 192, 48);
-    cairo_fill(context.get());
-    cairo_set_source_rgba(context.get(), 1, 0, 0, 0.5);
-    cairo_rectangle(context.get(), 0, 0, 1, 1);
-    cairo_fill(context.get());
-    context.reset();
-    const std::filesystem::path file = folder / "snow-cloud-bank.png";
-    cairo_surface_write_to_png(image.get(), file.c_str());
-    return file;
-}
-
 TEST(CloudPictureTests, APictureBecomesATextureWithItsTablesAndItsImage) {
     core::testing::TemporaryFolder folder;
-    auto texture = loadCloudTexture(writeCloudPicture(folder));
+    auto texture = loadCloudTexture(testing::writeCloudPicture(folder));
     ASSERT_TRUE(texture) << texture.error().message;
     // Grid row 35 samples pixel row 95 × 35 / 47 = 70, the band's lowest; counted from the
     // bottom that is 1 − 35/47 of the height.
@@ -49,7 +33,7 @@ TEST(CloudPictureTests, APictureBecomesATextureWithItsTablesAndItsImage) {
 
 TEST(CloudPictureTests, DecodedPixelsArePremultiplied) {
     core::testing::TemporaryFolder folder;
-    auto decoded = decodePicture(writeCloudPicture(folder));
+    auto decoded = decodePicture(testing::writeCloudPicture(folder));
     ASSERT_TRUE(decoded);
     const testing::Pixel corner = pixelAt(decoded->surface.get(), 0, 0);
     EXPECT_NEAR(corner.alpha, 128, 1);
@@ -75,7 +59,7 @@ TEST(CloudPictureTests, ABundleWithoutThePictureGivesNoTextureForGood) {
     auto bundle = core::Bundle::open(folder / "Empty.app");
     ASSERT_TRUE(bundle) << bundle.error().message;
     EXPECT_EQ(sharedCloudTexture(*bundle), nullptr);
-    writeCloudPicture(folder);
+    testing::writeCloudPicture(folder);
     std::filesystem::copy(folder / "snow-cloud-bank.png",
                           folder / "Empty.app/Contents/Resources/snow-cloud-bank.png");
     EXPECT_EQ(sharedCloudTexture(*bundle), nullptr); // loaded at most once per process
@@ -95,7 +79,7 @@ int cloudCoverage(const KelvaneScene& scene, cairo_surface_t* surface) {
 
 TEST(CloudPictureTests, CloudsAreDrawnOnlyWithTheirPicture) {
     core::testing::TemporaryFolder folder;
-    auto texture = loadCloudTexture(writeCloudPicture(folder));
+    auto texture = loadCloudTexture(testing::writeCloudPicture(folder));
     ASSERT_TRUE(texture);
     ShowerSceneRecipe recipe;
     recipe.viewSize = {640, 360};

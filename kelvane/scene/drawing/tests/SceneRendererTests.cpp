@@ -1,9 +1,11 @@
 #include "kelvane/scene/TreeAnchor.h"
 #include "kelvane/scene/WallpaperGeometry.h"
 #include "kelvane/scene/drawing/CairoPicture.h"
+#include "kelvane/scene/drawing/CloudPicture.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/SceneRenderer.h"
 #include "kelvane/scene/drawing/headless/ShowerScene.h"
+#include "kelvane/scene/drawing/tests/CloudPictureFile.h"
 #include "kelvane/scene/drawing/tests/SurfaceTesting.h"
 #include "platform/core/RandomSource.h"
 
@@ -178,6 +180,74 @@ TEST(SceneRendererTests, TheSaverPictureFrameUsesTheBackingScale) {
     scene->setMovesSaverBackground(false);
     EXPECT_EQ(SceneRenderer::imageFrame(*scene, {320, 90}, drawContext),
               core::Rect(0, 22.5, 160, 45));
+}
+
+// Green on the left half, blue on the right.
+std::shared_ptr<const CairoPicture> halvesPicture(int width, int height) {
+    SurfaceHandle image = makeImageSurface(CAIRO_FORMAT_ARGB32, width, height);
+    ContextHandle context(cairo_create(image.get()));
+    cairo_set_source_rgb(context.get(), 0, 1, 0);
+    cairo_paint(context.get());
+    cairo_set_source_rgb(context.get(), 0, 0, 1);
+    cairo_rectangle(context.get(), width / 2.0, 0, width / 2.0, height);
+    cairo_fill(context.get());
+    context.reset();
+    return std::make_shared<const CairoPicture>(std::move(image));
+}
+
+TEST(SceneRendererTests, TheSaverPictureSwaysSidewaysEveryTwoMinutes) {
+    // A 2:1 picture in a 2:1 view at backing scale 2 overhangs by 3 points on each side
+    // of the shorter side, 6 on the longer, and sways by 3.
+    auto scene = quietScene({200, 100});
+    scene->setBackground(halvesPicture(200, 100));
+    scene->setMovesSaverBackground(true);
+    DrawContext drawContext;
+    drawContext.backingScale = 2;
+    SceneRenderer renderer;
+    const auto firstBlueColumn = [&] {
+        Frame frame(200, 100);
+        renderer.draw(frame.context.get(), *scene, drawContext);
+        for (int x = 0; x < 200; ++x) {
+            if (pixelAt(frame.surface.get(), x, 50).blue > 128) {
+                return x;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(firstBlueColumn(), 100);
+    scene->advance(30);
+    EXPECT_EQ(firstBlueColumn(), 103);
+    scene->advance(60);
+    EXPECT_EQ(firstBlueColumn(), 97);
+}
+
+TEST(SceneRendererTests, TheShadeDarkensEverythingUnderTheWeather) {
+    core::testing::TemporaryFolder folder;
+    auto texture = loadCloudTexture(testing::writeCloudPicture(folder));
+    ASSERT_TRUE(texture);
+    ShowerSceneRecipe recipe;
+    recipe.viewSize = {320, 180};
+    recipe.flakeCount = 20;
+    auto scene = makeShowerScene(recipe, *texture);
+    scene->setShadeSun(true);
+    // The sun in the middle of the largest cloud's opaque band.
+    scene->setSun({0.5, 0.8});
+    const core::Rect frame = scene->cloudFrame(scene->clouds()[2]);
+    scene->setSun({frame.midX() / 320, frame.midY() / 180});
+    for (int step = 0; step < 120; ++step) {
+        scene->advance(1.0 / 60);
+    }
+    ASSERT_GT(scene->shade(), 0.1);
+    ASSERT_LE(scene->shade(), 0.2);
+    Frame drawn(320, 180);
+    SceneRenderer renderer;
+    renderer.draw(drawn.context.get(), *scene, DrawContext{});
+    const int shadeAlpha = static_cast<int>(scene->shade() * 255);
+    for (int y = 0; y < 180; y += 7) {
+        for (int x = 0; x < 320; x += 7) {
+            EXPECT_GE(pixelAt(drawn.surface.get(), x, y).alpha, shadeAlpha - 1) << x << "," << y;
+        }
+    }
 }
 
 } // namespace

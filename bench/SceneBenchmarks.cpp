@@ -1,0 +1,142 @@
+// Time per frame of the weather scene: one simulation step, one whole frame, and the parts of
+// a frame (the clear, the clouds, the flakes) so that it shows where the time goes.
+
+#include "kelvane/scene/drawing/CloudLayer.h"
+#include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/FlakeLayer.h"
+#include "kelvane/scene/drawing/KelvaneTextCache.h"
+#include "kelvane/scene/drawing/PicturePainting.h"
+#include "kelvane/scene/drawing/SceneRenderer.h"
+#include "kelvane/scene/drawing/headless/ShowerScene.h"
+#include "platform/core/Log.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace kelvane;
+
+constexpr int frameWidth = 1920;
+constexpr int frameHeight = 1080;
+
+std::shared_ptr<const CloudTexture> cloudTexture() {
+    const char* bundle = std::getenv("KELVANE_BUNDLE_DIR");
+    const std::string resources =
+        bundle ? std::string(bundle) + "/Contents/Resources" : KELVANE_BUILD_RESOURCES;
+    static const auto texture = loadCloudTexture(resources + "/" + cloudPictureName + ".png");
+    return texture ? *texture : nullptr;
+}
+
+// The same scene for every benchmark: built once, the simulation run until 3 000 flakes fall.
+const KelvaneScene& showerScene() {
+    static const std::unique_ptr<KelvaneScene> scene = makeShowerScene({}, cloudTexture());
+    return *scene;
+}
+
+struct FrameSurface {
+    SurfaceHandle surface = makeImageSurface(CAIRO_FORMAT_ARGB32, frameWidth, frameHeight);
+    ContextHandle context{cairo_create(surface.get())};
+};
+
+void describeScene(benchmark::State& state, const KelvaneScene& scene) {
+    state.counters["flakes"] = static_cast<double>(scene.flakes().size());
+    state.counters["clouds"] = static_cast<double>(scene.clouds().size());
+    if (!scene.cloudTexture()) {
+        state.SetLabel("without the clouds' picture");
+    }
+}
+
+void advanceShower(benchmark::State& state) {
+    auto scene = makeShowerScene({}, cloudTexture());
+    for (auto iteration : state) {
+        scene->advance(1.0 / 60);
+    }
+    describeScene(state, *scene);
+}
+BENCHMARK(advanceShower)->Unit(benchmark::kMicrosecond);
+
+void drawShower(benchmark::State& state) {
+    const KelvaneScene& scene = showerScene();
+    FrameSurface frame;
+    SceneRenderer renderer;
+    DrawContext drawContext;
+    drawContext.backingScale = 1;
+    for (auto iteration : state) {
+        renderer.draw(frame.context.get(), scene, drawContext);
+        cairo_surface_flush(frame.surface.get());
+    }
+    describeScene(state, scene);
+}
+BENCHMARK(drawShower)->Unit(benchmark::kMicrosecond);
+
+void clearFrame(benchmark::State& state) {
+    FrameSurface frame;
+    for (auto iteration : state) {
+        // Cairo skips clearing a surface it knows to be clear; a drawn frame is not.
+        cairo_surface_mark_dirty(frame.surface.get());
+        cairo_set_operator(frame.context.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(frame.context.get(), 0, 0, 0, 0);
+        cairo_paint(frame.context.get());
+        cairo_surface_flush(frame.surface.get());
+    }
+}
+BENCHMARK(clearFrame)->Unit(benchmark::kMicrosecond);
+
+void drawShowerClouds(benchmark::State& state) {
+    const KelvaneScene& scene = showerScene();
+    FrameSurface frame;
+    useSceneCoordinates(frame.context.get(), scene.bounds());
+    CloudLayer clouds;
+    for (auto iteration : state) {
+        clouds.draw(frame.context.get(), scene);
+        cairo_surface_flush(frame.surface.get());
+    }
+    describeScene(state, scene);
+}
+BENCHMARK(drawShowerClouds)->Unit(benchmark::kMicrosecond);
+
+void drawShowerFlakes(benchmark::State& state) {
+    const KelvaneScene& scene = showerScene();
+    FrameSurface frame;
+    useSceneCoordinates(frame.context.get(), scene.bounds());
+    FlakeSprites sprites;
+    for (auto iteration : state) {
+        drawFlakes(frame.context.get(), scene.flakes(), scene.elapsed(), sprites);
+        cairo_surface_flush(frame.surface.get());
+    }
+    describeScene(state, scene);
+    state.counters["sprites"] = static_cast<double>(sprites.count());
+}
+BENCHMARK(drawShowerFlakes)->Unit(benchmark::kMicrosecond);
+
+void drawMonospacedClock(benchmark::State& state) {
+    FrameSurface frame;
+    useSceneCoordinates(frame.context.get(), {0, 0, frameWidth, frameHeight});
+    KelvaneTextCache cache;
+    const KelvaneTextCache::Style style(96, KelvaneTextCache::Weight::semibold,
+                                        KelvaneTextCache::Design::monospacedDigits,
+                                        Colour{0.78, 0.93, 1, 1}, 12, 0.75, 2, 1);
+    cache.drawMonospaced(frame.context.get(), "12:34", {800, 500}, style);
+    for (auto iteration : state) {
+        cache.drawMonospaced(frame.context.get(), "12:34", {800, 500}, style);
+        cairo_surface_flush(frame.surface.get());
+    }
+    state.counters["entries"] = static_cast<double>(cache.count());
+}
+BENCHMARK(drawMonospacedClock)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argumentCount, char** argumentValues) {
+    core::setLogProgramName("kelvane-scene-bench");
+    benchmark::Initialize(&argumentCount, argumentValues);
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, argumentValues)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
