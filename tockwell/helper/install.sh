@@ -9,40 +9,11 @@
 #   --no-systemctl  do not call systemctl at all
 set -euo pipefail
 
-label=local.tockwell.wake-helper
-root="${TOCKWELL_HELPER_ROOT:-}"
-use_systemctl=yes
-helpers=
-
-fail() {
-    echo "install.sh: $*" >&2
-    exit 1
-}
-
-while (($# > 0)); do
-    case "$1" in
-    --root)
-        if (($# < 2)) || [[ -z $2 ]]; then
-            fail "--root needs a folder"
-        fi
-        root=$2
-        shift 2
-        ;;
-    --no-systemctl)
-        use_systemctl=no
-        shift
-        ;;
-    -*) fail "unknown option $1" ;;
-    *)
-        [[ -z $helpers ]] || fail "only one helpers folder may be given"
-        helpers=$1
-        shift
-        ;;
-    esac
-done
-[[ -n $helpers ]] || fail "usage: install.sh [--root DIR] [--no-systemctl] HELPERS_DIR"
-[[ -n $root || $EUID -eq 0 ]] || fail "must run as root"
-root=${root%/}
+# shellcheck source=script-options.sh
+source "$(dirname "${BASH_SOURCE[0]}")/script-options.sh"
+read_options "$@"
+((${#operands[@]} == 1)) || fail "usage: install.sh [--root DIR] [--no-systemctl] HELPERS_DIR"
+helpers=${operands[0]}
 
 for file in TockwellWakeHelper "$label.service"; do
     [[ -f $helpers/$file ]] || fail "missing $helpers/$file"

@@ -8,33 +8,10 @@
 #   --no-systemctl  do not call systemctl at all
 set -euo pipefail
 
-label=local.tockwell.wake-helper
-root="${TOCKWELL_HELPER_ROOT:-}"
-use_systemctl=yes
-
-fail() {
-    echo "uninstall.sh: $*" >&2
-    exit 1
-}
-
-while (($# > 0)); do
-    case "$1" in
-    --root)
-        if (($# < 2)) || [[ -z $2 ]]; then
-            fail "--root needs a folder"
-        fi
-        root=$2
-        shift 2
-        ;;
-    --no-systemctl)
-        use_systemctl=no
-        shift
-        ;;
-    *) fail "usage: uninstall.sh [--root DIR] [--no-systemctl]" ;;
-    esac
-done
-[[ -n $root || $EUID -eq 0 ]] || fail "must run as root"
-root=${root%/}
+# shellcheck source=script-options.sh
+source "$(dirname "${BASH_SOURCE[0]}")/script-options.sh"
+read_options "$@"
+((${#operands[@]} == 0)) || fail "usage: uninstall.sh [--root DIR] [--no-systemctl]"
 
 unit=$root/etc/systemd/system/$label.service
 executable=$root/usr/local/bin/TockwellWakeHelper

@@ -2,6 +2,7 @@
 #include "platform/core/tests/TemporaryFolder.h"
 #include "tockwell/helper/WakeHelperDaemon.h"
 #include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/native/wake/tests/ScheduleSamples.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,16 +16,10 @@ namespace tockwell {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::christmasSchedule;
 using testing::LocalZone;
 using testing::utc;
 using testing::utcSeconds;
-
-constexpr const char* christmasSchedule = "{\n"
-                                          "  \"nextWake\": \"2026-12-24T07:30:00\",\n"
-                                          "  \"enabled\": true,\n"
-                                          "  \"alarmTime\": \"07:30\",\n"
-                                          "  \"label\": \"Wake up\"\n"
-                                          "}";
 
 class WakeHelperDaemonTest : public ::testing::Test {
 protected:

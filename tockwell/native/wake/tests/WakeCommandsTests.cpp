@@ -1,3 +1,4 @@
+#include "tockwell/native/wake/tests/ScheduleSamples.h"
 #include "tockwell/native/wake/tests/WakeCommandsFixture.h"
 
 namespace tockwell {
@@ -5,15 +6,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::christmasSchedule;
+using testing::disabledSchedule;
 using testing::utc;
 using testing::WakeCommandsTest;
-
-constexpr const char* christmasSchedule = "{\n"
-                                          "  \"nextWake\": \"2026-12-24T07:30:00\",\n"
-                                          "  \"enabled\": true,\n"
-                                          "  \"alarmTime\": \"07:30\",\n"
-                                          "  \"label\": \"Wake up\"\n"
-                                          "}";
 
 TEST_F(WakeCommandsTest, UpdateWritesTheCurrentScheduleEvenWithNothingInstalled) {
     const auto answer = commands().updateWakeSchedule("2026-12-24T07:30:00", "07:30", "Wake up");
@@ -33,12 +29,7 @@ TEST_F(WakeCommandsTest, UpdateWithoutNextWakeDisablesAndReplacesTheWholeFile) {
     const auto answer = commands().updateWakeSchedule(std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, "Wake schedule disabled");
-    EXPECT_EQ(read("var/lib/tockwell/schedule.json"), "{\n"
-                                                      "  \"nextWake\": null,\n"
-                                                      "  \"enabled\": false,\n"
-                                                      "  \"alarmTime\": null,\n"
-                                                      "  \"label\": null\n"
-                                                      "}");
+    EXPECT_EQ(read("var/lib/tockwell/schedule.json"), disabledSchedule);
 }
 
 TEST_F(WakeCommandsTest, SchedulesGoToTheLegacyFolderOnlyWhenTheLegacyHelperAloneIsInstalled) {

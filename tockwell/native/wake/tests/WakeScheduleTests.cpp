@@ -1,4 +1,5 @@
 #include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/native/wake/tests/ScheduleSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,10 @@ namespace {
 TEST(WakeSchedule, WritesTheExactFileForm) {
     const auto alarm = serializeWakeSchedule({"2026-12-24T07:30:00", true, "07:30", "Wake up"});
     ASSERT_TRUE(alarm);
-    EXPECT_EQ(*alarm, "{\n"
-                      "  \"nextWake\": \"2026-12-24T07:30:00\",\n"
-                      "  \"enabled\": true,\n"
-                      "  \"alarmTime\": \"07:30\",\n"
-                      "  \"label\": \"Wake up\"\n"
-                      "}");
+    EXPECT_EQ(*alarm, testing::christmasSchedule);
     const auto empty = serializeWakeSchedule({});
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, "{\n"
-                      "  \"nextWake\": null,\n"
-                      "  \"enabled\": false,\n"
-                      "  \"alarmTime\": null,\n"
-                      "  \"label\": null\n"
-                      "}");
+    EXPECT_EQ(*empty, testing::disabledSchedule);
 }
 
 TEST(WakeSchedule, KeepsUnicodeAndEscapesQuotesAndControls) {
