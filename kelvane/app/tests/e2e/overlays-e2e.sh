@@ -33,10 +33,12 @@ for window in $(kelvane_overlays "$kelvane"); do
     fail "$window is not on all workspaces: $state / $desktop"
 done
 
-# Nothing else of Kelvane's is on screen: no settings window after a login launch.
+# Nothing else of Kelvane's is on screen but its tray icon (embedded in the panel): no
+# settings window after a login launch.
 overlays="$(kelvane_overlays "$kelvane")"
 for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
   window=$(printf '0x%x' "$window")
+  xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
   grep -qx "$window" <<<"$overlays" ||
     fail "an unexpected window is on screen: $window $(window_geometry "$window")"
 done
