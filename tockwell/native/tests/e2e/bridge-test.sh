@@ -12,7 +12,9 @@ cp "$TOCKWELL_BUNDLE/Contents/Info.json" "$bundle/Contents/"
 cp "$TOCKWELL" "$bundle/Contents/bin/"
 cp -r "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/bridge-page" "$bundle/Contents/Resources/page"
 
-start_tockwell "$bundle/Contents/bin/Tockwell"
+# This page never reports a language, so the menu keeps the system's.
+LANGUAGE=de_DE start_tockwell "$bundle/Contents/bin/Tockwell"
+wait_for 10 "the German menu" menu_shows "Tockwell beenden"
 green="0 255 0"
 wait_for 30 "check_sleep_permission to answer true" pixel_is 50 50 "$green"
 wait_for 5 "an unknown command to be rejected" pixel_is 150 50 "$green"
