@@ -53,8 +53,10 @@ std::vector<Peak> makePeaks(const WallpaperLayout& layout, const Range& range,
                             core::RandomSource& random) {
     std::vector<Peak> peaks;
     const double height = layout.height();
-    for (double x = -range.spacing * height; x < layout.width() + range.spacing * height;
-         x += range.spacing * height * random.uniform(0.6, 1.3)) {
+    // Summits keep their size on tall pictures: spacing follows the shorter side.
+    const double spacing = range.spacing * std::min(height, double(layout.width()));
+    for (double x = -spacing; x < layout.width() + spacing;
+         x += spacing * random.uniform(0.6, 1.3)) {
         const double summit = random.uniform(
             range.baseHeight + 0.35 * (range.peakHeight - range.baseHeight), range.peakHeight);
         peaks.push_back(
@@ -122,19 +124,35 @@ void paintHills(cairo_t* context, const WallpaperLayout& layout, const ValueNois
     }
 }
 
-// A rise under the big tree, falling away below the foreground snow on both sides.
-void paintKnoll(cairo_t* context, const WallpaperLayout& layout) {
+// A rise under the big tree, falling away on both sides. Where the tree stands low it is a
+// near snowy knoll that drops below the foreground snow; where it stands high (on tall
+// pictures) it is a shoulder of the far range, hazy like it.
+double crownOf(const WallpaperLayout& layout) {
+    return layout.treeTop().y + (firTreeHeight - 3) * layout.treeUnit();
+}
+
+// 0 for a tree in the near land, 1 for one as high as the far mountains.
+double treeDistance(const WallpaperLayout& layout) {
+    return std::clamp((1 - crownOf(layout) / layout.height() - 0.26) / 0.12, 0.0, 1.0);
+}
+
+void paintKnoll(cairo_t* context, const WallpaperLayout& layout, const Range& farRange) {
     const core::Point top = layout.treeTop();
     const double unit = layout.treeUnit();
-    const double crown = top.y + (firTreeHeight - 3) * unit;
-    const double reach = std::max(layout.height() * 0.2, 75 * unit);
+    const double height = layout.height();
+    const double crown = crownOf(layout);
+    const double distance = treeDistance(layout);
+    const double floor = height * (1 - farRange.baseHeight * distance);
+    const double reach = std::max(height * 0.2 * (1 - 0.4 * distance), 75 * unit);
     const Profile profile = [&](double x) {
-        const double distance = (x - top.x) / reach;
-        return crown + (layout.height() - crown) *
-                           (1 - std::exp(-distance * distance * (0.6 + distance * distance)));
+        const double across = (x - top.x) / reach;
+        return crown + (floor - crown) * (1 - std::exp(-across * across * (0.6 + across * across)));
     };
-    fillProfile(context, layout, profile, crown, {0.8, 0.86, 0.97}, {0.58, 0.66, 0.87},
-                layout.height() * 0.92);
+    const Colour near{0.8, 0.86, 0.97};
+    const Colour nearFoot{0.58, 0.66, 0.87};
+    fillProfile(context, layout, profile, crown, near.mixedWith(farRange.summit, distance * 0.7),
+                nearFoot.mixedWith(farRange.foot, distance * 0.7),
+                floor - (floor - crown) * 0.1 * distance);
     cairo_new_path(context);
     // Two younger firs further down the slopes, their trunks a little sunk in the snow.
     for (const auto& [offset, size] : {std::pair{52.0, 0.42}, std::pair{-40.0, 0.5}}) {
@@ -149,14 +167,21 @@ void paintKnoll(cairo_t* context, const WallpaperLayout& layout) {
 
 void paintLand(cairo_t* context, const WallpaperLayout& layout, const ValueNoise& noise,
                core::RandomSource& random) {
-    paintRange(context, layout, {0.3, 0.46, 0.3, {0.78, 0.78, 0.9}, {0.58, 0.6, 0.78}, 0.32}, noise,
-               12.5, random);
+    const Range farRange{0.2, 0.46, 0.3, {0.78, 0.78, 0.9}, {0.58, 0.6, 0.78}, 0.32};
+    const Range middleRange{0.15, 0.34, 0.2, {0.58, 0.63, 0.82}, {0.38, 0.45, 0.66}, 0.26};
+    paintRange(context, layout, farRange, noise, 12.5, random);
     cairo_new_path(context);
-    paintRange(context, layout, {0.2, 0.34, 0.2, {0.58, 0.63, 0.82}, {0.38, 0.45, 0.66}, 0.26},
-               noise, 31.5, random);
+    // A far tree belongs to the far range, so the nearer land passes in front of its foot.
+    const bool treeIsFar = treeDistance(layout) > 0.5;
+    if (treeIsFar) {
+        paintKnoll(context, layout, farRange);
+    }
+    paintRange(context, layout, middleRange, noise, 31.5, random);
     cairo_new_path(context);
     paintHills(context, layout, noise, random);
-    paintKnoll(context, layout);
+    if (!treeIsFar) {
+        paintKnoll(context, layout, farRange);
+    }
 }
 
 } // namespace resources

@@ -31,11 +31,11 @@ void paintGlow(cairo_t* context, const WallpaperLayout& layout) {
     const core::Point sun = layout.sun();
     const double reach = 1.1 * std::max(layout.height(), layout.width() / 2);
     cairo_pattern_t* glow = cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, reach);
-    addStop(glow, 0, {1.0, 0.9, 0.7}, 0.78);
-    addStop(glow, 0.08, {1.0, 0.83, 0.6}, 0.5);
-    addStop(glow, 0.25, {0.98, 0.68, 0.52}, 0.24);
-    addStop(glow, 0.55, {0.8, 0.5, 0.55}, 0.08);
-    addStop(glow, 1, {0.6, 0.4, 0.5}, 0);
+    addStop(glow, 0, {1.0, 0.92, 0.74}, 0.8);
+    addStop(glow, 0.08, {1.0, 0.85, 0.66}, 0.5);
+    addStop(glow, 0.25, {0.88, 0.76, 0.8}, 0.24);
+    addStop(glow, 0.55, {0.52, 0.56, 0.82}, 0.1);
+    addStop(glow, 1, {0.4, 0.45, 0.75}, 0);
     cairo_set_source(context, glow);
     cairo_paint(context);
     cairo_pattern_destroy(glow);
