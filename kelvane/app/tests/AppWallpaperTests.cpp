@@ -1,8 +1,6 @@
 #include "kelvane/app/tests/AppFixture.h"
 #include "kelvane/scene/WallpaperGeometry.h"
 
-#include <ctime>
-
 namespace kelvane::testing {
 namespace {
 
@@ -16,14 +14,9 @@ protected:
         pictures.sizes[otherPicture] = core::Size{3840, 2160};
     }
 
-    static std::chrono::system_clock::time_point localNoon(int year, int month, int day) {
-        std::tm date{};
-        date.tm_year = year - 1900;
-        date.tm_mon = month - 1;
-        date.tm_mday = day;
-        date.tm_hour = 12;
-        date.tm_isdst = -1;
-        return std::chrono::system_clock::from_time_t(std::mktime(&date));
+    // Noon UTC falls on the same calendar day in every time zone within eleven hours of it.
+    static std::chrono::system_clock::time_point noon(std::chrono::year_month_day date) {
+        return std::chrono::sys_days(date) + std::chrono::hours(12);
     }
 };
 
@@ -103,13 +96,13 @@ TEST_F(AppWallpaper, AnotherPictureRemovesTheWalkers) {
 
 TEST_F(AppWallpaper, TheChristmasTreeKeepsItsWindowOnScreenFromTheDayChange) {
     pictures.pictures["DUMMY0"] = ownPicture;
-    now = localNoon(2026, 12, 23);
+    now = noon(std::chrono::year(2026) / 12 / 23);
     launch();
     workspace.changeDay();
     EXPECT_FALSE(scene(0).christmas());
     EXPECT_FALSE(windows.windows()[0]->visible);
 
-    now = localNoon(2026, 12, 24);
+    now = noon(std::chrono::year(2026) / 12 / 24);
     workspace.changeDay();
     EXPECT_TRUE(scene(0).christmas());
     EXPECT_TRUE(scene(0).showsTree());
@@ -117,7 +110,7 @@ TEST_F(AppWallpaper, TheChristmasTreeKeepsItsWindowOnScreenFromTheDayChange) {
     EXPECT_TRUE(scene(1).christmas());
     EXPECT_FALSE(windows.windows()[1]->visible) << "no picture of ours, no tree";
 
-    now = localNoon(2027, 1, 6);
+    now = noon(std::chrono::year(2027) / 1 / 6);
     workspace.resume();
     EXPECT_FALSE(scene(0).christmas());
     EXPECT_FALSE(windows.windows()[0]->visible);
