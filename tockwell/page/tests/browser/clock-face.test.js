@@ -1,0 +1,173 @@
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { BrowserSession } = require("./clock-page.js");
+
+const monday = (hour, minute, second = 0) => new Date(2026, 0, 5, hour, minute, second);
+
+let session;
+test.before(async () => {
+  session = await BrowserSession.start();
+});
+test.after(async () => {
+  await session.stop();
+});
+
+test("12-hour mode at 00:05 shows 12:05 AM, at 12:05 PM; the choice is kept", async () => {
+  const page = await session.open({ time: monday(0, 5) });
+  assert.equal(await page.clockText(), "00:05");
+  assert.equal(await page.litMeridiem(), null);
+  assert.equal(await page.text("#format-label"), "24H");
+  await page.toggleTimeFormat();
+  assert.equal(await page.clockText(), "12:05");
+  assert.equal(await page.litMeridiem(), "AM");
+  assert.equal(await page.text("#format-label"), "12H");
+  await page.tick(12 * 60 * 60 * 1000);
+  assert.equal(await page.clockText(), "12:05");
+  assert.equal(await page.litMeridiem(), "PM");
+  await page.reload();
+  assert.equal(await page.text("#format-label"), "12H");
+  await page.close();
+});
+
+test("today's weekday is lit", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 8, 9, 0) }); // a Thursday
+  assert.deepEqual(await page.page.locator(".weekday.today").allTextContents(), ["THU"]);
+  await page.close();
+});
+
+test("the language switch changes every text, and back", async () => {
+  const page = await session.open({
+    time: monday(6, 0),
+    alarms: [{ id: "a", time: "06:30", label: "", enabled: true, repeatType: "once", days: ["mo"] }],
+  });
+  const readTexts = () =>
+    page.page.evaluate(() =>
+      Array.from(document.querySelectorAll("[data-i18n], [data-i18n-title], [data-i18n-placeholder]")).map(
+        (element) => ({
+          key: element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder,
+          text: element.dataset.i18n ? element.textContent.trim() : element.title || element.placeholder,
+          expected: I18n.t(element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder),
+        }),
+      ),
+    );
+  const english = await readTexts();
+  await page.chooseLanguage("de");
+  const german = await readTexts();
+  assert.equal(await page.page.evaluate(() => document.documentElement.lang), "de");
+  for (const entry of german) {
+    assert.equal(entry.text, entry.expected, entry.key);
+  }
+  const unchanged = german.filter((entry, index) => entry.text === english[index].text).map((entry) => entry.key);
+  // Only the narrow day letters that both languages share stay as they were.
+  assert.deepEqual(
+    unchanged.filter((key) => !/^weekdays\.narrow\.(so|mo|fr|sa)$/.test(key)),
+    [],
+  );
+  assert.equal(await page.nextAlarmText(), "Heute, 06:30");
+  assert.equal(await page.text(".alarm-item-label"), "WeckerEinmalig");
+  await page.chooseLanguage("en");
+  assert.equal(await page.nextAlarmText(), "Today, 06:30");
+  await page.reload();
+  assert.equal(await page.page.evaluate(() => I18n.getLanguage()), "en");
+  await page.close();
+});
+
+test("a German browser starts in German", async () => {
+  const page = await session.open({ time: monday(6, 0), languages: ["de-DE"] });
+  assert.equal(await page.nextAlarmText(), "Kein Wecker gestellt");
+  assert.equal(await page.page.locator("#quit-btn").getAttribute("title"), "Tockwell beenden");
+  await page.close();
+});
+
+test("the editor refuses a save without days and keeps the dialog open", async () => {
+  const page = await session.open({ time: monday(6, 0) });
+  await page.openNewAlarm();
+  assert.equal(await page.text("#modal-title"), "New Alarm");
+  assert.equal(await page.isVisible("#delete-alarm"), false);
+  await page.setEditorDays([]);
+  await page.saveEditor();
+  assert.deepEqual(page.dialogs, ["Please select at least one day."]);
+  assert.equal(await page.isEditorOpen(), true);
+  assert.deepEqual(await page.storedAlarms(), []);
+  await page.close();
+});
+
+test("the editor saves a new alarm, edits it and deletes it", async () => {
+  const page = await session.open({ time: monday(6, 0) });
+  await page.openNewAlarm();
+  await page.page.fill("#alarm-time", "06:45");
+  await page.page.fill("#alarm-label", "Gym");
+  await page.page.click('.type-button[data-repeat-type="once"]');
+  await page.setEditorDays(["mo", "sa"]);
+  await page.page.selectOption("#alarm-sound", "harp");
+  await page.page.fill("#volume-slider", "50");
+  await page.page.fill("#snooze-duration", "12");
+  await page.saveEditor();
+  assert.equal(await page.isEditorOpen(), false);
+  const [saved] = await page.storedAlarms();
+  assert.equal(saved.time, "06:45");
+  assert.equal(saved.label, "Gym");
+  assert.equal(saved.repeatType, "once");
+  assert.deepEqual(saved.days, ["mo", "sa"]);
+  assert.equal(saved.sound, "harp");
+  assert.deepEqual(saved.volume, { start: 0.1, end: 0.5, duration: 30 });
+  assert.deepEqual(saved.snooze, { enabled: true, duration: 12 });
+  assert.equal(saved.enabled, true);
+  assert.equal(await page.nextAlarmText(), "Gym, 06:45");
+
+  await page.page.click(".alarm-item");
+  assert.equal(await page.text("#modal-title"), "Edit Alarm");
+  assert.equal(await page.page.inputValue("#alarm-label"), "Gym");
+  assert.equal(await page.page.inputValue("#volume-slider"), "50");
+  await page.page.uncheck("#fade-enabled");
+  await page.saveEditor();
+  const [edited] = await page.storedAlarms();
+  assert.deepEqual(edited.volume, { start: 0.5, end: 0.5, duration: 0 });
+  assert.equal(edited.fadeEnabled, false);
+
+  await page.page.click(".alarm-item .switch");
+  assert.equal((await page.storedAlarms())[0].enabled, false);
+  assert.equal(await page.isEditorOpen(), false, "the switch does not open the editor");
+  assert.equal(await page.nextAlarmText(), "No alarm set");
+
+  await page.page.click(".alarm-item");
+  await page.page.click("#delete-alarm");
+  assert.deepEqual(await page.storedAlarms(), []);
+  assert.equal(await page.text(".empty-list"), "No alarms set");
+  await page.close();
+});
+
+test("the editor closes on Escape and on the background, the panel on a click outside", async () => {
+  const page = await session.open({ time: monday(6, 0) });
+  await page.openNewAlarm();
+  await page.page.keyboard.press("Escape");
+  assert.equal(await page.isEditorOpen(), false);
+  await page.page.click("#add-alarm-btn");
+  await page.page.mouse.click(8, 8);
+  assert.equal(await page.isEditorOpen(), false);
+  assert.equal(await page.isVisible("#settings-panel"), true, "closing the editor keeps the panel");
+  await page.page.mouse.click(8, 8);
+  assert.equal(await page.isVisible("#settings-panel"), false);
+  await page.close();
+});
+
+test("night mode dims the clock in its period, also again after a reload at 23:00", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 21, 59, 30) });
+  await page.openSettings();
+  await page.page.check("#sleep-mode-toggle", { force: true });
+  assert.equal(await page.isVisible("#sleep-mode-options"), true);
+  assert.equal(await page.page.locator("body.night-mode").count(), 0);
+  await page.tick(60 * 1000);
+  assert.equal(await page.page.locator("body.night-mode").count(), 1);
+  await page.tick(60 * 60 * 1000);
+  await page.reload();
+  assert.equal(await page.page.locator("body.night-mode").count(), 1);
+  const brightness = await page.page.evaluate(() =>
+    getComputedStyle(document.documentElement).getPropertyValue("--night-brightness").trim(),
+  );
+  assert.equal(brightness, "0.2");
+  assert.equal(await page.page.locator("#settings-panel.night-mode").count(), 0);
+  await page.close();
+});

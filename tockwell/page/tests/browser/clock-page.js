@@ -1,0 +1,197 @@
+// Page object for the browser tests: starts the static server and Debian's Chromium once
+// per test file, opens the page at a faked time, and reads and drives what a person sees.
+"use strict";
+
+const path = require("node:path");
+const fs = require("node:fs");
+const { chromium } = require("playwright-core");
+const { startStaticServer } = require("./static-server.js");
+
+const PAGE_FOLDER = path.resolve(__dirname, "..", "..");
+const SCREENSHOT_FOLDER = path.join(PAGE_FOLDER, "screenshots");
+const CHROMIUM = process.env.TOCKWELL_CHROMIUM || "/usr/bin/chromium";
+const CHROMIUM_FLAGS = [
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--autoplay-policy=no-user-gesture-required",
+];
+const STORED_ALARMS_KEY = "zerazi-viz-zerazi-viz-alarms";
+
+class BrowserSession {
+  static async start() {
+    const session = new BrowserSession();
+    session.server = await startStaticServer(PAGE_FOLDER);
+    session.browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+    return session;
+  }
+
+  // options: { time: Date, alarms: [records], storage: {key: text}, languages: [...] }
+  async open(options = {}) {
+    const context = await this.browser.newContext({
+      viewport: { width: 700, height: 650 },
+      locale: (options.languages || ["en-US"])[0],
+    });
+    const page = await context.newPage();
+    const clockPage = new ClockPage(page, context, this.server.url);
+    await clockPage.load(options);
+    return clockPage;
+  }
+
+  async stop() {
+    await this.browser.close();
+    await this.server.close();
+  }
+}
+
+class ClockPage {
+  constructor(page, context, url) {
+    this.page = page;
+    this.context = context;
+    this.url = url;
+    this.dialogs = [];
+    this.errors = [];
+    page.on("dialog", (dialog) => {
+      this.dialogs.push(dialog.message());
+      dialog.dismiss().catch(() => {});
+    });
+    page.on("pageerror", (error) => this.errors.push(error.message));
+  }
+
+  async load(options) {
+    const storage = { ...(options.storage || {}) };
+    if (options.alarms) {
+      storage[STORED_ALARMS_KEY] = JSON.stringify(options.alarms);
+    }
+    // Seeds local storage once, before the page's own scripts run.
+    await this.page.addInitScript((entries) => {
+      if (!sessionStorage.getItem("seeded")) {
+        sessionStorage.setItem("seeded", "1");
+        for (const [key, value] of Object.entries(entries)) {
+          localStorage.setItem(key, value);
+        }
+      }
+    }, storage);
+    if (options.initScript) {
+      await this.page.addInitScript(options.initScript);
+    }
+    await this.page.clock.install({ time: options.time || new Date(2026, 0, 5, 8, 0, 0) });
+    await this.page.clock.pauseAt(options.time || new Date(2026, 0, 5, 8, 0, 0));
+    await this.page.goto(this.url);
+    await this.page.evaluate(() => document.fonts.ready);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.evaluate(() => document.fonts.ready);
+  }
+
+  async tick(milliseconds) {
+    await this.page.clock.runFor(milliseconds);
+  }
+
+  async close() {
+    await this.context.close();
+  }
+
+  async text(selector) {
+    return (await this.page.locator(selector).textContent()).trim();
+  }
+
+  async isVisible(selector) {
+    return this.page.locator(selector).isVisible();
+  }
+
+  async clockText() {
+    const digits = await Promise.all(["#hour1", "#hour2", "#min1", "#min2"].map((id) => this.text(id)));
+    return `${digits[0]}${digits[1]}:${digits[2]}${digits[3]}`;
+  }
+
+  async litMeridiem() {
+    if (!(await this.isVisible("#am-pm"))) {
+      return null;
+    }
+    return this.page.locator(".meridiem.lit").textContent();
+  }
+
+  async isRinging() {
+    return this.isVisible("#alarm-notification");
+  }
+
+  async ringingLabel() {
+    return this.text("#alarm-display-label");
+  }
+
+  // The ringing clock shakes, so its buttons never hold still for the usual checks.
+  async stopAlarm() {
+    await this.page.click("#dismiss-btn", { force: true });
+  }
+
+  async snoozeAlarm() {
+    await this.page.click("#snooze-btn", { force: true });
+  }
+
+  async nextAlarmText() {
+    return this.text("#next-alarm-text");
+  }
+
+  async toggleTimeFormat() {
+    await this.page.click("#format-toggle");
+  }
+
+  async openSettings() {
+    if (!(await this.isVisible("#settings-panel"))) {
+      await this.page.click("#settings-btn");
+    }
+  }
+
+  async chooseLanguage(code) {
+    await this.openSettings();
+    await this.page.selectOption("#language-select", code);
+  }
+
+  async chooseProfile(name) {
+    await this.openSettings();
+    await this.page.selectOption("#color-profile", name);
+  }
+
+  async openNewAlarm() {
+    await this.openSettings();
+    await this.page.click("#add-alarm-btn");
+  }
+
+  async setEditorDays(codes) {
+    for (const box of await this.page.locator('input[name="days"]').all()) {
+      await box.setChecked(codes.includes(await box.getAttribute("value")), { force: true });
+    }
+  }
+
+  async saveEditor() {
+    await this.page.click("#save-alarm");
+  }
+
+  async isEditorOpen() {
+    return this.isVisible("#alarm-modal");
+  }
+
+  async storedAlarms() {
+    return this.page.evaluate((key) => JSON.parse(localStorage.getItem(key) || "[]"), STORED_ALARMS_KEY);
+  }
+
+  async alarmListTimes() {
+    return this.page.locator(".alarm-item .alarm-item-time").allTextContents();
+  }
+
+  async screenshot(name) {
+    fs.mkdirSync(SCREENSHOT_FOLDER, { recursive: true });
+    const file = path.join(SCREENSHOT_FOLDER, `${name}.png`);
+    // Lets the blinking colon and transitions settle into their shown state.
+    await this.page.screenshot({ path: file, omitBackground: true, animations: "disabled" });
+    return file;
+  }
+}
+
+module.exports = { BrowserSession, STORED_ALARMS_KEY };

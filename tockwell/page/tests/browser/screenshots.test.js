@@ -1,0 +1,96 @@
+"use strict";
+
+// Pictures of the page for a person to look at (written to screenshots/), and the checks
+// that the clock draws with its own font and without errors in every profile and size.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { BrowserSession } = require("./clock-page.js");
+
+const PROFILES = ["blue", "amber", "red", "green", "mono"];
+const alarms = [
+  {
+    id: "a",
+    time: "06:30",
+    label: "Wake up",
+    enabled: true,
+    repeatType: "recurring",
+    days: ["mo", "di", "mi", "do", "fr"],
+  },
+  { id: "b", time: "09:15", label: "", enabled: false, repeatType: "once", days: ["sa"] },
+];
+
+let session;
+test.before(async () => {
+  session = await BrowserSession.start();
+});
+test.after(async () => {
+  await session.stop();
+});
+
+test("the digit font ships with the page", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 5, 42) });
+  const loaded = await page.page.evaluate(() =>
+    Array.from(document.fonts).some((face) => face.family.includes("Orbitron") && face.status === "loaded"),
+  );
+  assert.equal(loaded, true);
+  const family = await page.page.evaluate(() => getComputedStyle(document.getElementById("hour1")).fontFamily);
+  assert.match(family, /^"?Orbitron"?, "SF Mono", monospace$/);
+  await page.close();
+});
+
+test("every colour profile", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 5, 42), alarms });
+  for (const profile of PROFILES) {
+    await page.chooseProfile(profile);
+    await page.page.click("#settings-btn");
+    await page.screenshot(`clock-${profile}`);
+    const digitColour = await page.page.evaluate(() => getComputedStyle(document.getElementById("hour1")).color);
+    assert.ok(digitColour.startsWith("rgb"), profile);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("every size", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 17, 8), alarms });
+  for (const scale of [70, 100, 150]) {
+    await page.page.setViewportSize({ width: (700 * scale) / 100, height: (650 * scale) / 100 });
+    await page.openSettings();
+    await page.page.selectOption("#interface-scale", String(scale));
+    await page.page.click("#settings-btn");
+    await page.screenshot(`clock-scale-${scale}`);
+    const box = await page.page.locator("#alarm-clock").boundingBox();
+    assert.ok(Math.abs(box.width - ((700 - 28) * scale) / 100) < 2, `clock width at ${scale} %`);
+  }
+  await page.close();
+});
+
+test("settings, editor, ringing, night and German views", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 6, 29, 50), alarms });
+  await page.toggleTimeFormat();
+  await page.screenshot("clock-12-hour");
+  await page.openSettings();
+  await page.screenshot("settings");
+  await page.page.locator("#settings-panel").evaluate((panel) => panel.scrollTo(0, panel.scrollHeight));
+  await page.screenshot("settings-lower");
+  await page.page.click(".alarm-item");
+  await page.screenshot("editor");
+  await page.page.keyboard.press("Escape");
+  await page.page.click("#settings-btn");
+  await page.tick(11000);
+  assert.equal(await page.isRinging(), true);
+  await page.screenshot("ringing");
+  await page.stopAlarm();
+  await page.chooseLanguage("de");
+  await page.screenshot("settings-german");
+  await page.page.click("#settings-btn");
+  await page.screenshot("clock-german");
+  await page.page.evaluate(() => {
+    document.documentElement.style.setProperty("--night-brightness", "0.35");
+    document.body.classList.add("night-mode");
+  });
+  await page.page.waitForTimeout(1100);
+  await page.screenshot("clock-night");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
