@@ -25,12 +25,26 @@ std::expected<sockaddr_un, core::Error> socketAddress(const std::filesystem::pat
     return address;
 }
 
-std::expected<FileDescriptor, core::Error> streamSocket(const std::filesystem::path& path) {
+struct AddressedSocket {
+    FileDescriptor socket;
+    sockaddr_un address;
+};
+
+// A fresh stream socket and the address of path, ready to bind or connect.
+std::expected<AddressedSocket, core::Error> addressedSocket(const std::filesystem::path& path) {
+    auto address = socketAddress(path);
+    if (!address) {
+        return std::unexpected(address.error());
+    }
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket.isOpen()) {
         return core::failure(systemError("cannot create a socket for", path));
     }
-    return socket;
+    return AddressedSocket{std::move(socket), *address};
+}
+
+const sockaddr* genericAddress(const AddressedSocket& addressed) {
+    return reinterpret_cast<const sockaddr*>(&addressed.address);
 }
 
 } // namespace
@@ -55,39 +69,29 @@ FileDescriptor::~FileDescriptor() {
 }
 
 std::expected<FileDescriptor, core::Error> listenOnLocalSocket(const std::filesystem::path& path) {
-    auto address = socketAddress(path);
-    if (!address) {
-        return std::unexpected(address.error());
-    }
-    auto socket = streamSocket(path);
-    if (!socket) {
-        return socket;
+    auto addressed = addressedSocket(path);
+    if (!addressed) {
+        return std::unexpected(addressed.error());
     }
     ::unlink(path.c_str());
-    if (::bind(socket->get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) !=
-        0) {
+    if (::bind(addressed->socket.get(), genericAddress(*addressed), sizeof(sockaddr_un)) != 0) {
         return core::failure(systemError("cannot bind", path));
     }
-    if (::listen(socket->get(), SOMAXCONN) != 0) {
+    if (::listen(addressed->socket.get(), SOMAXCONN) != 0) {
         return core::failure(systemError("cannot listen on", path));
     }
-    return socket;
+    return std::move(addressed->socket);
 }
 
 std::expected<FileDescriptor, core::Error> connectToLocalSocket(const std::filesystem::path& path) {
-    auto address = socketAddress(path);
-    if (!address) {
-        return std::unexpected(address.error());
+    auto addressed = addressedSocket(path);
+    if (!addressed) {
+        return std::unexpected(addressed.error());
     }
-    auto socket = streamSocket(path);
-    if (!socket) {
-        return socket;
-    }
-    if (::connect(socket->get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) !=
-        0) {
+    if (::connect(addressed->socket.get(), genericAddress(*addressed), sizeof(sockaddr_un)) != 0) {
         return core::failure(systemError("cannot connect to", path));
     }
-    return socket;
+    return std::move(addressed->socket);
 }
 
 std::optional<uid_t> peerUserId(const FileDescriptor& connection) {

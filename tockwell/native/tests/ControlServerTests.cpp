@@ -4,6 +4,7 @@
 #include "tockwell/native/tests/ControlClient.h"
 #include "tockwell/native/tests/RecordingShell.h"
 
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -22,9 +23,11 @@ FileDescriptor connectOrFail(const std::filesystem::path& path) {
 
 void sendAndWait(const std::filesystem::path& path, const std::string& bytes) {
     FileDescriptor connection = connectOrFail(path);
-    if (!bytes.empty()) {
-        ASSERT_EQ(send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
+    if (!bytes.empty() && send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) !=
+                              static_cast<ssize_t>(bytes.size())) {
+        // A server that closes unread can do so before the bytes go out.
+        EXPECT_TRUE(errno == EPIPE || errno == ECONNRESET) << std::strerror(errno);
+        return;
     }
     EXPECT_TRUE(testing::waitForClose(connection)) << "the server kept the connection open";
 }
