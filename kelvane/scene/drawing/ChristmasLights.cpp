@@ -10,6 +10,8 @@ namespace {
 
 constexpr Colour gold{1, 0.8, 0.35, 1};
 constexpr Colour red{0.76, 0.08, 0.12, 1};
+constexpr Colour glow{1, 0.8, 0.35, 0.2};
+constexpr Colour highlight{1, 1, 1, 0.9};
 constexpr int garlandRows = 5;
 
 void fillCircle(cairo_t* context, double x, double y, double radius, const Colour& colour) {
@@ -39,13 +41,13 @@ void drawGarlands(cairo_t* context) {
             // Each garland sags by up to 4 in the middle and rises 2 to the right.
             const double x = 5.0 * row * (2 * t - 1);
             const double y = -15.0 * row + 4 * std::sin(-std::numbers::pi * t) + 2 * t;
-            fillCircle(context, x, y, 3, gold.withAlpha(0.2));
+            fillCircle(context, x, y, 3, glow);
             if ((row + light) % 3 == 0) {
                 fillCircle(context, x, y, 2, red);
             } else {
                 fillCircle(context, x, y, 1.35, gold);
             }
-            fillOval(context, x - 0.7, y, 1.1, 1.1, Colour{1, 1, 1, 0.9});
+            fillOval(context, x - 0.7, y, 1.1, 1.1, highlight);
         }
     }
 }

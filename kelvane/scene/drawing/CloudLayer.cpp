@@ -62,15 +62,7 @@ void CloudLayer::draw(cairo_t* context, const KelvaneScene& scene) {
         if (!image) {
             continue;
         }
-        const double left = std::round(pixels.minX());
-        const double top = std::round(pixels.minY());
-        cairo_save(context);
-        usePixelSpace(context);
-        cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(context, image, left, top);
-        cairo_rectangle(context, left, top, widthPixels, heightPixels);
-        cairo_fill(context);
-        cairo_restore(context);
+        paintOnPixels(context, image, std::round(pixels.minX()), std::round(pixels.minY()), 1);
     }
     std::erase_if(images, [](const Resized& entry) { return !entry.usedThisFrame; });
 }

@@ -61,21 +61,29 @@ void addPatchToPath(cairo_t* context, const DockSnowPatch& patch) {
     cairo_close_path(context);
 }
 
-// The blurred, dropped shadow of the current path, in its own small mask.
-void drawPathShadow(cairo_t* context) {
+// The area the current path fills, in user space (y up).
+core::Rect fillExtents(cairo_t* context) {
     double left = 0;
     double bottom = 0;
     double right = 0;
     double top = 0;
     cairo_fill_extents(context, &left, &bottom, &right, &top);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// The blurred, dropped shadow of the current path, in its own small mask.
+void drawPathShadow(cairo_t* context) {
+    const core::Rect extents = fillExtents(context);
+    const double left = extents.minX();
+    const double top = extents.maxY();
     double scale = 1;
     double unused = 0;
     cairo_user_to_device_distance(context, &scale, &unused);
     scale = std::max(std::hypot(scale, unused), 1.0);
     const double margin = std::ceil(shadowBlurRadius * 2);
     SurfaceHandle mask = makeImageSurface(
-        CAIRO_FORMAT_A8, static_cast<int>(std::ceil((right - left + 2 * margin) * scale)),
-        static_cast<int>(std::ceil((top - bottom + 2 * margin) * scale)));
+        CAIRO_FORMAT_A8, static_cast<int>(std::ceil((extents.width() + 2 * margin) * scale)),
+        static_cast<int>(std::ceil((extents.height() + 2 * margin) * scale)));
     if (!mask) {
         return;
     }
@@ -97,12 +105,8 @@ void drawPathShadow(cairo_t* context) {
 }
 
 void fillWithGradient(cairo_t* context) {
-    double left = 0;
-    double bottom = 0;
-    double right = 0;
-    double top = 0;
-    cairo_fill_extents(context, &left, &bottom, &right, &top);
-    PatternHandle gradient(cairo_pattern_create_linear(0, bottom, 0, top));
+    const core::Rect extents = fillExtents(context);
+    PatternHandle gradient(cairo_pattern_create_linear(0, extents.minY(), 0, extents.maxY()));
     cairo_pattern_add_color_stop_rgba(gradient.get(), 0, gradientBottom.red, gradientBottom.green,
                                       gradientBottom.blue, gradientBottom.alpha);
     cairo_pattern_add_color_stop_rgba(gradient.get(), 1, gradientTop.red, gradientTop.green,

@@ -24,16 +24,7 @@ bool paintOnWholePixels(cairo_t* context, cairo_surface_t* image, const core::Re
         std::abs(pixels.height() - heightPixels) > tolerance) {
         return false;
     }
-    const double left = std::round(pixels.minX());
-    const double top = std::round(pixels.minY());
-    cairo_save(context);
-    usePixelSpace(context);
-    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-    cairo_set_source_surface(context, image, left, top);
-    cairo_rectangle(context, left, top, widthPixels, heightPixels);
-    cairo_clip(context);
-    cairo_paint_with_alpha(context, opacity);
-    cairo_restore(context);
+    paintOnPixels(context, image, std::round(pixels.minX()), std::round(pixels.minY()), opacity);
     return true;
 }
 

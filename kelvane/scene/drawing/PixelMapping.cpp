@@ -45,4 +45,17 @@ void usePixelSpace(cairo_t* context) {
     cairo_translate(context, -deviceOffsetX, -deviceOffsetY);
 }
 
+void paintOnPixels(cairo_t* context, cairo_surface_t* image, double left, double top,
+                   double opacity) {
+    cairo_save(context);
+    usePixelSpace(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(context, image, left, top);
+    cairo_rectangle(context, left, top, cairo_image_surface_get_width(image),
+                    cairo_image_surface_get_height(image));
+    cairo_clip(context);
+    cairo_paint_with_alpha(context, opacity);
+    cairo_restore(context);
+}
+
 } // namespace kelvane

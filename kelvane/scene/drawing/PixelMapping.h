@@ -29,4 +29,9 @@ std::optional<AxisMapping> axisMapping(cairo_t* context);
 // Sets the context's user space to the target's pixels (y down, no device transform).
 void usePixelSpace(cairo_t* context);
 
+// Paints the whole image unscaled with its top-left corner at a target pixel: the plain copy
+// that is Cairo's fastest way to composite an image.
+void paintOnPixels(cairo_t* context, cairo_surface_t* image, double left, double top,
+                   double opacity);
+
 } // namespace kelvane

@@ -119,6 +119,14 @@ struct PlainView {
     ContextHandle context{cairo_create(surface.get())};
 };
 
+// The assorted flakes blitted straight into an image.
+PlainView directlyDrawn(FlakeSprites& sprites) {
+    PlainView view;
+    useSceneCoordinates(view.context.get(), {0, 0, viewSide, viewSide});
+    drawFlakes(view.context.get(), assortedFlakes(), 0, sprites);
+    return view;
+}
+
 TEST(FlakeLayerTests, SpritesLookLikeTheShapesDrawnAsPaths) {
     PlainView sprites;
     useSceneCoordinates(sprites.context.get(), {0, 0, viewSide, viewSide});
@@ -147,10 +155,8 @@ TEST(FlakeLayerTests, SpritesLookLikeTheShapesDrawnAsPaths) {
 }
 
 TEST(FlakeLayerTests, PixelTargetsAndOtherTargetsShowTheSameFlakes) {
-    PlainView direct;
-    useSceneCoordinates(direct.context.get(), {0, 0, viewSide, viewSide});
     FlakeSprites cache;
-    drawFlakes(direct.context.get(), assortedFlakes(), 0, cache);
+    PlainView direct = directlyDrawn(cache);
 
     // A recording surface has no pixels at hand, so it takes the Cairo blits.
     const cairo_rectangle_t extents{0, 0, viewSide, viewSide};
@@ -174,10 +180,8 @@ TEST(FlakeLayerTests, PixelTargetsAndOtherTargetsShowTheSameFlakes) {
 }
 
 TEST(FlakeLayerTests, AGroupWithItsOwnDeviceOffsetGetsTheSamePixels) {
-    PlainView direct;
-    useSceneCoordinates(direct.context.get(), {0, 0, viewSide, viewSide});
     FlakeSprites cache;
-    drawFlakes(direct.context.get(), assortedFlakes(), 0, cache);
+    PlainView direct = directlyDrawn(cache);
 
     PlainView grouped;
     cairo_rectangle(grouped.context.get(), 7, 5, 20, 30);

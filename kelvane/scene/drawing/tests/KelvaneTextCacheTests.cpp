@@ -166,27 +166,25 @@ TEST(KelvaneTextCacheTests, MonospacedCharactersAreCentredInCellsOfTheDigitZero)
     EXPECT_TRUE(samePixels(monospaced.surface.get(), separate.surface.get()));
 }
 
+struct EllipsisCase {
+    double cells; // width limit in cells of the digit "0"
+    const char* shown;
+};
+
 TEST(KelvaneTextCacheTests, AMonospacedTextTooWideForItsLimitKeepsWhatFitsAndAnEllipsis) {
     KelvaneTextCache cache;
     const Style style = clockStyle(3);
     const double cell = cache.size("0", style).width;
-    Canvas limited;
-    cache.drawMonospaced(limited.context.get(), "12:30", {10, 10}, style, 3.5 * cell);
-    Canvas expected;
-    cache.drawMonospaced(expected.context.get(), "12…", {10, 10}, style);
-    EXPECT_GT(paintedPixels(limited.surface.get()), 0);
-    EXPECT_TRUE(samePixels(limited.surface.get(), expected.surface.get()));
-}
-
-TEST(KelvaneTextCacheTests, AMonospacedLimitOfUnderTwoCellsLeavesOnlyTheEllipsis) {
-    KelvaneTextCache cache;
-    const Style style = clockStyle(0);
-    const double cell = cache.size("0", style).width;
-    Canvas limited;
-    cache.drawMonospaced(limited.context.get(), "12:30", {10, 10}, style, 1.9 * cell);
-    Canvas expected;
-    cache.drawMonospaced(expected.context.get(), "…", {10, 10}, style);
-    EXPECT_TRUE(samePixels(limited.surface.get(), expected.surface.get()));
+    for (const EllipsisCase& sample :
+         {EllipsisCase{3.5, "12…"}, EllipsisCase{1.9, "…"}, EllipsisCase{5, "12:30"}}) {
+        SCOPED_TRACE(sample.cells);
+        Canvas limited;
+        cache.drawMonospaced(limited.context.get(), "12:30", {10, 10}, style, sample.cells * cell);
+        Canvas expected;
+        cache.drawMonospaced(expected.context.get(), sample.shown, {10, 10}, style);
+        EXPECT_GT(paintedPixels(limited.surface.get()), 0);
+        EXPECT_TRUE(samePixels(limited.surface.get(), expected.surface.get()));
+    }
 }
 
 TEST(KelvaneTextCacheTests, AWidthLimitTruncatesTheDrawnText) {
