@@ -21,6 +21,7 @@ wait_for 5 "an unknown command to be rejected" pixel_is 150 50 "$green"
 wait_for 5 "a negative minutes argument to be rejected" pixel_is 250 50 "$green"
 wait_for 5 "window_inner_size to answer 700 x 650" pixel_is 350 50 "$green"
 wait_for 10 "get_wake_helper_status to answer from its worker" pixel_is 450 50 "$green"
+wait_for 5 "the content security policy to forbid eval" pixel_is 550 50 "$green"
 # Outside the boxes the window stays transparent.
 pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
 screenshot "$KELVANE_SESSION_DIR/bridge-page.png"

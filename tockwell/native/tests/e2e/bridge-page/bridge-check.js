@@ -43,4 +43,11 @@ expectAnswer(
   invoke("get_wake_helper_status"),
   (status) => status.installed === false && status.has_schedule === false,
 );
+// The content security policy arrives as a response header and forbids eval.
+try {
+  eval("1");
+  mark("policy", false);
+} catch (error) {
+  mark("policy", error instanceof EvalError);
+}
 document.getElementById("close").addEventListener("click", () => invoke("window_close"));
