@@ -32,16 +32,14 @@ const Colour collar{0.8, 0.12, 0.13};
 const Colour gold{0.98, 0.78, 0.3};
 const Colour night{0.05, 0.05, 0.1};
 
-enum class Side { near, far };
-
-void drawLeg(cairo_t* context, core::Point joint, core::Point paw, KneeBend bend, Side side) {
-    const Colour colour = side == Side::far ? fur.mixedWith(night, 0.35) : fur;
+void drawLeg(cairo_t* context, core::Point joint, core::Point paw, KneeBend bend, BodySide side) {
+    const Colour colour = sideColour(fur, side);
     const core::Point ankle{paw.x, paw.y + 0.7};
     const core::Point knee = kneePosition(joint, ankle, 5.7, 5.6, bend);
     setColour(context, colour);
     strokeLimb(context, {joint, knee}, 2.7);
     strokeLimb(context, {knee, ankle}, 1.8);
-    setColour(context, side == Side::far ? cream.mixedWith(night, 0.35) : cream);
+    setColour(context, sideColour(cream, side));
     fillEllipse(context, {paw.x + 0.4, paw.y + 0.55}, 1.15, 0.6);
 }
 
@@ -114,13 +112,13 @@ void drawDog(cairo_t* context, double phase) {
     const double wag = 0.7 * std::sin(4 * std::numbers::pi * phase + 1);
     const core::Point shoulder{10.0, 10.8 + lift};
     const core::Point hip{-8.5, 11.0 + lift};
-    drawLeg(context, shoulder, footPosition(farFront, phase), KneeBend::forward, Side::far);
-    drawLeg(context, hip, footPosition(farHind, phase), KneeBend::backward, Side::far);
+    drawLeg(context, shoulder, footPosition(farFront, phase), KneeBend::forward, BodySide::far);
+    drawLeg(context, hip, footPosition(farHind, phase), KneeBend::backward, BodySide::far);
     drawTail(context, lift, wag);
     drawBody(context, lift);
     drawHead(context, lift, nod);
-    drawLeg(context, hip, footPosition(nearHind, phase), KneeBend::backward, Side::near);
-    drawLeg(context, shoulder, footPosition(nearFront, phase), KneeBend::forward, Side::near);
+    drawLeg(context, hip, footPosition(nearHind, phase), KneeBend::backward, BodySide::near);
+    drawLeg(context, shoulder, footPosition(nearFront, phase), KneeBend::forward, BodySide::near);
 }
 
 } // namespace

@@ -82,6 +82,11 @@ void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points
     cairo_fill(context);
 }
 
+Colour sideColour(const Colour& colour, BodySide side) {
+    const Colour shade{0.05, 0.05, 0.12};
+    return side == BodySide::far ? colour.mixedWith(shade, 0.36) : colour;
+}
+
 SpriteSpace::SpriteSpace(cairo_t* context, const core::Rect& pixelCell,
                          const core::Rect& referenceFrame)
     : drawing(context) {

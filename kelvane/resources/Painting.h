@@ -23,6 +23,10 @@ enum class CurveEnd { open, closed };
 void addSmoothCurve(cairo_t* context, std::span<const core::Point> points, CurveEnd end);
 void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points);
 
+// Figures are seen from the side; what is on the far side of the body lies in its shade.
+enum class BodySide { near, far };
+Colour sideColour(const Colour& colour, BodySide side);
+
 // While alive, user space is the figure's reference points (y up) so that referenceFrame
 // fills pixelCell (given with a top-left origin, y down) exactly; drawing is clipped to it.
 class SpriteSpace {

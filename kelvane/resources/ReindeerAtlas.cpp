@@ -31,28 +31,22 @@ const Colour harness{0.74, 0.11, 0.13};
 const Colour gold{0.98, 0.79, 0.32};
 const Colour night{0.05, 0.05, 0.1};
 
-enum class Side { near, far };
-
-Colour shaded(const Colour& colour, Side side) {
-    return side == Side::far ? colour.mixedWith(night, 0.35) : colour;
-}
-
-void drawLeg(cairo_t* context, core::Point joint, core::Point hoof, KneeBend bend, Side side) {
+void drawLeg(cairo_t* context, core::Point joint, core::Point hoof, KneeBend bend, BodySide side) {
     const core::Point fetlock{hoof.x, hoof.y + 1.6};
     const core::Point knee = kneePosition(joint, fetlock, 11.6, 11.0, bend);
-    setColour(context, shaded(coat, side));
+    setColour(context, sideColour(coat, side));
     strokeLimb(context, {joint, knee}, 3.4);
-    setColour(context, shaded(legs, side));
+    setColour(context, sideColour(legs, side));
     strokeLimb(context, {knee, fetlock}, 1.9);
-    setColour(context, shaded(hooves, side));
+    setColour(context, sideColour(hooves, side));
     fillSmoothShape(context, {{hoof.x - 1.4, hoof.y},
                               {hoof.x + 1.6, hoof.y},
                               {hoof.x + 1.0, hoof.y + 1.8},
                               {hoof.x - 1.1, hoof.y + 1.8}});
 }
 
-void drawAntler(cairo_t* context, core::Point base, Side side) {
-    setColour(context, shaded(antler, side));
+void drawAntler(cairo_t* context, core::Point base, BodySide side) {
+    setColour(context, sideColour(antler, side));
     const auto at = [&](double x, double y) { return core::Point{base.x + x, base.y + 0.85 * y}; };
     strokeLimb(context, {at(0, 0), at(-0.3, 3.3), at(-2.3, 6.3), at(-4.8, 8.1)}, 1.1);
     strokeLimb(context, {at(0.1, 1.3), at(2.8, 2.4)}, 0.8);
@@ -123,14 +117,14 @@ void drawReindeer(cairo_t* context, double phase) {
     const double nod = 0.5 * std::sin(4 * std::numbers::pi * phase + 0.6);
     const core::Point hip{63.0, 21.5 + lift};
     const core::Point shoulder{85.0, 22.5 + lift};
-    drawAntler(context, {95.3, 41.6 + lift + nod}, Side::far);
-    drawLeg(context, hip, footPosition(farHind, phase), KneeBend::backward, Side::far);
-    drawLeg(context, shoulder, footPosition(farFront, phase), KneeBend::forward, Side::far);
+    drawAntler(context, {95.3, 41.6 + lift + nod}, BodySide::far);
+    drawLeg(context, hip, footPosition(farHind, phase), KneeBend::backward, BodySide::far);
+    drawLeg(context, shoulder, footPosition(farFront, phase), KneeBend::forward, BodySide::far);
     drawBody(context, lift);
     drawHead(context, lift, nod);
-    drawAntler(context, {96.8, 41.3 + lift + nod}, Side::near);
-    drawLeg(context, hip, footPosition(nearHind, phase), KneeBend::backward, Side::near);
-    drawLeg(context, shoulder, footPosition(nearFront, phase), KneeBend::forward, Side::near);
+    drawAntler(context, {96.8, 41.3 + lift + nod}, BodySide::near);
+    drawLeg(context, hip, footPosition(nearHind, phase), KneeBend::backward, BodySide::near);
+    drawLeg(context, shoulder, footPosition(nearFront, phase), KneeBend::forward, BodySide::near);
 }
 
 } // namespace

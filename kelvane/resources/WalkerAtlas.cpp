@@ -32,11 +32,6 @@ const Colour wool{0.96, 0.96, 0.93};
 const Colour mittens{0.6, 0.1, 0.12};
 const Colour night{0.04, 0.06, 0.14};
 
-// Limbs on the far side are in the body's shade.
-Colour farSide(const Colour& colour) {
-    return colour.mixedWith(night, 0.38);
-}
-
 void drawLeg(cairo_t* context, core::Point hip, core::Point foot, const Colour& cloth,
              const Colour& leather) {
     const core::Point ankle{foot.x - 0.5, foot.y + ankleHeight};
@@ -129,8 +124,10 @@ void drawWalker(cairo_t* context, double phase) {
     const core::Point shoulder{0.5, 32.0 + lift};
     // Arms swing against the legs on their side.
     const double swing = std::clamp((far.x - near.x) / 15, -1.0, 1.0);
-    drawArm(context, shoulder, -swing, farSide(coat), farSide(mittens));
-    drawLeg(context, hip, far, farSide(trousers), farSide(boots));
+    drawArm(context, shoulder, -swing, sideColour(coat, BodySide::far),
+            sideColour(mittens, BodySide::far));
+    drawLeg(context, hip, far, sideColour(trousers, BodySide::far),
+            sideColour(boots, BodySide::far));
     drawLeg(context, hip, near, trousers, boots);
     drawTorso(context, lift, sway);
     drawHead(context, lift);

@@ -84,7 +84,7 @@ void paintCrest(cairo_t* context, const WallpaperLayout& layout) {
         cairo_set_line_width(context, width);
         cairo_stroke(context);
     };
-    strokeAlong(height * 0.03, height * 0.02, {0.62, 0.7, 0.9}, 0.1);
+    strokeAlong(height * 0.035, height * 0.04, {0.62, 0.7, 0.9}, 0.06);
     strokeAlong(height * 0.0012, height * 0.0025, {1.0, 1.0, 1.0}, 0.65);
 }
 
