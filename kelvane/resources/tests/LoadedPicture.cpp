@@ -1,6 +1,7 @@
 #include "kelvane/resources/tests/LoadedPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -33,6 +34,17 @@ Rgba LoadedPicture::pixel(int x, int y) const {
         return bytes[offset + static_cast<std::size_t>(index)] / 255.0;
     };
     return {channel(0), channel(1), channel(2), channels == 4 ? channel(3) : 1.0};
+}
+
+std::basic_string<std::uint8_t> LoadedPicture::alphaBytes() const {
+    std::basic_string<std::uint8_t> alpha;
+    alpha.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            alpha.push_back(static_cast<std::uint8_t>(std::lround(pixel(x, y).alpha * 255)));
+        }
+    }
+    return alpha;
 }
 
 std::filesystem::path bundleResources() {

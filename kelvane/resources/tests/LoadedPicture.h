@@ -27,6 +27,8 @@ public:
     bool hasAlpha() const { return channels == 4; }
     // x from the left, y from the top; both clamped into the picture.
     Rgba pixel(int x, int y) const;
+    // The alpha channel alone, one byte per pixel, rows top first.
+    std::basic_string<std::uint8_t> alphaBytes() const;
 
 private:
     int columns = 0;
