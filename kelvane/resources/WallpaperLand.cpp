@@ -65,6 +65,28 @@ std::vector<Peak> makePeaks(const WallpaperLayout& layout, const Range& range,
     return peaks;
 }
 
+// Snow down to a ragged line a third of the way to the valley, brighter than the rock below.
+void paintSnowCap(cairo_t* context, const Peak& peak, double valley, const Range& range,
+                  const ValueNoise& noise) {
+    const double depth = (valley - peak.top) * 0.33;
+    const double left = peak.x - depth / peak.leftSlope;
+    const double right = peak.x + depth / peak.rightSlope;
+    cairo_new_path(context);
+    cairo_move_to(context, peak.x, peak.top - 2);
+    cairo_line_to(context, right, peak.top + depth);
+    constexpr int teeth = 9;
+    for (int index = 1; index < teeth; ++index) {
+        const double x = right + (left - right) * index / teeth;
+        const double ragged = noise.at(x / depth * 2.5, 90.5 + peak.x / depth);
+        cairo_line_to(context, x, peak.top + depth * (0.55 + 0.6 * ragged));
+    }
+    cairo_line_to(context, left, peak.top + depth);
+    cairo_close_path(context);
+    const Colour snow = range.summit.mixedWith({0.96, 0.96, 1.0}, 0.55);
+    setColour(context, snow, 0.8);
+    cairo_fill(context);
+}
+
 void paintRange(cairo_t* context, const WallpaperLayout& layout, const Range& range,
                 const ValueNoise& noise, double noiseRow, core::RandomSource& random) {
     const std::vector<Peak> peaks = makePeaks(layout, range, random);
@@ -80,9 +102,12 @@ void paintRange(cairo_t* context, const WallpaperLayout& layout, const Range& ra
     };
     fillProfile(context, layout, profile, height * (1 - range.peakHeight), range.summit, range.foot,
                 valley);
-    // Slopes facing the sun (to the right) catch its light.
     cairo_save(context);
     cairo_clip(context);
+    for (const Peak& peak : peaks) {
+        paintSnowCap(context, peak, valley, range, noise);
+    }
+    // Slopes facing the sun (to the right) catch its light.
     for (const Peak& peak : peaks) {
         const double depth = (valley - peak.top) / peak.rightSlope;
         cairo_pattern_t* light = cairo_pattern_create_linear(peak.x, peak.top, peak.x, valley);
