@@ -272,6 +272,7 @@ var AlarmManager = (function () {
 
   return {
     DAY_CODES: DAY_CODES,
+    twoDigits: twoDigits,
     minuteText: minuteText,
     dayCode: dayCode,
     daysOf: daysOf,

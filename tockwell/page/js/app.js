@@ -76,9 +76,7 @@ var ClockRules = (function () {
 
   var WAKE_CALL_SECOND = 30;
 
-  function twoDigits(number) {
-    return String(number).padStart(2, "0");
-  }
+  var twoDigits = AlarmManager.twoDigits;
 
   function face(now, use24HourFormat) {
     var hours = now.getHours();
@@ -201,9 +199,7 @@ var ClockRules = (function () {
 var WakeSchedule = (function () {
   "use strict";
 
-  function twoDigits(number) {
-    return String(number).padStart(2, "0");
-  }
+  var twoDigits = AlarmManager.twoDigits;
 
   // Local wall-clock date and time of the alarm's next ring, "YYYY-MM-DDTHH:MM:00".
   function nextWakeText(alarm, now) {
@@ -640,7 +636,12 @@ function createTockwellApp(view, bridge) {
     ringingAlarm = alarm;
     view.showRinging(alarm.time, alarm.label || I18n.t("alarm"), ClockRules.snoozeOffered(alarm));
     var sound = ClockRules.ringSound(alarm);
-    AudioPlayer.playAlarm(sound.soundId, sound);
+    try {
+      AudioPlayer.playAlarm(sound.soundId, sound);
+    } catch (error) {
+      // Without sound the ringing view still shows and waits for stop or snooze.
+      console.error("The alarm sound could not start:", error);
+    }
   }
 
   function dismiss() {

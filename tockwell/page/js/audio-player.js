@@ -117,7 +117,7 @@ var AudioPlayer = (function () {
       context = new ContextClass();
     }
     if (context.state === "suspended" && context.resume) {
-      context.resume().catch(function (error) {
+      Promise.resolve(context.resume()).catch(function (error) {
         console.warn("Audio context could not resume:", error);
       });
     }

@@ -2,17 +2,11 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { BrowserSession } = require("./clock-page.js");
+const { browserForTests } = require("./clock-page.js");
 
 const monday = (hour, minute, second = 0) => new Date(2026, 0, 5, hour, minute, second);
 
-let session;
-test.before(async () => {
-  session = await BrowserSession.start();
-});
-test.after(async () => {
-  await session.stop();
-});
+const session = browserForTests(test);
 
 test("12-hour mode at 00:05 shows 12:05 AM, at 12:05 PM; the choice is kept", async () => {
   const page = await session.open({ time: monday(0, 5) });

@@ -194,4 +194,16 @@ class ClockPage {
   }
 }
 
-module.exports = { BrowserSession, STORED_ALARMS_KEY };
+// One browser for the tests of a file: started before the first, stopped after the last.
+function browserForTests(test) {
+  let session = null;
+  test.before(async () => {
+    session = await BrowserSession.start();
+  });
+  test.after(async () => {
+    await session.stop();
+  });
+  return { open: (options) => session.open(options) };
+}
+
+module.exports = { browserForTests };

@@ -2,7 +2,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { BrowserSession } = require("./clock-page.js");
+const { browserForTests } = require("./clock-page.js");
 
 const monday = (hour, minute, second = 0) => new Date(2026, 0, 5, hour, minute, second);
 
@@ -57,13 +57,7 @@ async function calls(page, command) {
   return page.page.evaluate((name) => window.nativeCalls.filter((call) => !name || call.command === name), command);
 }
 
-let session;
-test.before(async () => {
-  session = await BrowserSession.start();
-});
-test.after(async () => {
-  await session.stop();
-});
+const session = browserForTests(test);
 
 test("with no helper installed the schedule is never written", async () => {
   const page = await session.open({ time: monday(6, 0), alarms, initScript: installFakeBridge });

@@ -2,7 +2,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { BrowserSession } = require("./clock-page.js");
+const { browserForTests } = require("./clock-page.js");
 
 // 2026-01-05 is a Monday.
 const monday = (hour, minute, second = 0) => new Date(2026, 0, 5, hour, minute, second);
@@ -23,13 +23,7 @@ function alarm(id, time, extra = {}) {
   };
 }
 
-let session;
-test.before(async () => {
-  session = await BrowserSession.start();
-});
-test.after(async () => {
-  await session.stop();
-});
+const session = browserForTests(test);
 
 test("an alarm at 07:00 rings in that minute, not before", async () => {
   const page = await session.open({ time: monday(6, 59, 50), alarms: [alarm("a", "07:00", { label: "Wake up" })] });

@@ -4,7 +4,7 @@
 // that the clock draws with its own font and without errors in every profile and size.
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { BrowserSession } = require("./clock-page.js");
+const { browserForTests } = require("./clock-page.js");
 
 const PROFILES = ["blue", "amber", "red", "green", "mono"];
 const alarms = [
@@ -19,13 +19,7 @@ const alarms = [
   { id: "b", time: "09:15", label: "", enabled: false, repeatType: "once", days: ["sa"] },
 ];
 
-let session;
-test.before(async () => {
-  session = await BrowserSession.start();
-});
-test.after(async () => {
-  await session.stop();
-});
+const session = browserForTests(test);
 
 test("the digit font ships with the page", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 5, 42) });
