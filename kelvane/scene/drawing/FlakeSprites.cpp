@@ -2,6 +2,7 @@
 
 #include "kelvane/scene/FlakeColours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -113,6 +114,59 @@ FlakeSprites::Stored FlakeSprites::render(const FlakePlacement& local, int margi
     return stored;
 }
 
+namespace {
+
+std::size_t slotOf(std::uint64_t key, std::size_t slotCount) {
+    return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> 17) & (slotCount - 1);
+}
+
+} // namespace
+
+std::optional<std::size_t> FlakeSprites::find(std::uint64_t key) const {
+    if (slotKeys.empty()) {
+        return std::nullopt;
+    }
+    for (std::size_t slot = slotOf(key, slotKeys.size()); slotSprites[slot] != 0;
+         slot = (slot + 1) & (slotKeys.size() - 1)) {
+        if (slotKeys[slot] == key) {
+            return slotSprites[slot] - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void FlakeSprites::insert(std::uint64_t key, Stored sprite) {
+    const std::vector<std::uint64_t> previousKeys = [&] {
+        // At most half full, so that probing stays short.
+        if (2 * (sprites.size() + 1) <= slotKeys.size()) {
+            return std::vector<std::uint64_t>{};
+        }
+        std::vector<std::uint64_t> keys(sprites.size());
+        for (std::size_t slot = 0; slot < slotKeys.size(); ++slot) {
+            if (slotSprites[slot] != 0) {
+                keys[slotSprites[slot] - 1] = slotKeys[slot];
+            }
+        }
+        const std::size_t slotCount = std::max<std::size_t>(256, 4 * slotKeys.size());
+        slotKeys.assign(slotCount, 0);
+        slotSprites.assign(slotCount, 0);
+        return keys;
+    }();
+    sprites.push_back(std::move(sprite));
+    const auto place = [this](std::uint64_t placedKey, std::size_t index) {
+        std::size_t slot = slotOf(placedKey, slotKeys.size());
+        while (slotSprites[slot] != 0) {
+            slot = (slot + 1) & (slotKeys.size() - 1);
+        }
+        slotKeys[slot] = placedKey;
+        slotSprites[slot] = static_cast<std::uint32_t>(index + 1);
+    };
+    for (std::size_t index = 0; index < previousKeys.size(); ++index) {
+        place(previousKeys[index], index);
+    }
+    place(key, sprites.size() - 1);
+}
+
 PlacedSprite FlakeSprites::place(const FlakePlacement& devicePlacement) {
     const Anchor x = anchorOf(devicePlacement.x);
     const Anchor y = anchorOf(devicePlacement.y);
@@ -122,8 +176,8 @@ PlacedSprite FlakeSprites::place(const FlakePlacement& devicePlacement) {
     const int rotation = crystal ? rotationStep(devicePlacement.angle) : 0;
     const std::uint64_t key = keyOf(devicePlacement.shape, devicePlacement.colourIndex, sizeStep,
                                     lineStep, rotation, x, y);
-    auto found = sprites.find(key);
-    if (found == sprites.end()) {
+    std::optional<std::size_t> found = find(key);
+    if (!found) {
         FlakePlacement local = devicePlacement;
         local.size = static_cast<double>(sizeStep) / stepsPerPixel;
         local.lineWidth = static_cast<double>(lineStep) / stepsPerPixel;
@@ -132,9 +186,10 @@ PlacedSprite FlakeSprites::place(const FlakePlacement& devicePlacement) {
             crystal ? static_cast<int>(std::ceil(local.size + local.lineWidth)) + 1 : 1;
         local.x = margin + static_cast<double>(x.step) / stepsPerPixel;
         local.y = margin + static_cast<double>(y.step) / stepsPerPixel;
-        found = sprites.emplace(key, render(local, margin)).first;
+        insert(key, render(local, margin));
+        found = sprites.size() - 1;
     }
-    const Stored& stored = found->second;
+    const Stored& stored = sprites[*found];
     PlacedSprite placed;
     if (!stored.image) {
         return placed;

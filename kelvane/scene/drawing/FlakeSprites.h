@@ -6,8 +6,8 @@
 #include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace kelvane {
@@ -68,8 +68,14 @@ private:
         int topFromAnchor = 0;
     };
     static Stored render(const FlakePlacement& local, int margin);
+    // The sprite's index, or none; an open-addressed table, since a frame looks up thousands
+    // of sprites and chasing hash-map nodes cost more than blitting them.
+    std::optional<std::size_t> find(std::uint64_t key) const;
+    void insert(std::uint64_t key, Stored sprite);
 
-    std::unordered_map<std::uint64_t, Stored> sprites;
+    std::vector<Stored> sprites;
+    std::vector<std::uint64_t> slotKeys;
+    std::vector<std::uint32_t> slotSprites; // index + 1 into sprites; 0 for an empty slot
 };
 
 } // namespace kelvane
