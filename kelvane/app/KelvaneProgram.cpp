@@ -43,6 +43,7 @@ std::unique_ptr<desktop::StatusItem> makeStatusItem(desktop::StatusItemHandlers 
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
     : defaults(core::Paths::fromProcessEnvironment().defaultsFile("kelvane")),
       scheduler(core::makeMainLoopScheduler()), screens(gdk_display_get_default()),
+      windows(gdk_display_get_default()),
       pictures(currentDesktopFamily(),
                desktop::DesktopPictureRecord(
                    core::Paths::fromProcessEnvironment().applicationSupport(bundleIdentifier) /

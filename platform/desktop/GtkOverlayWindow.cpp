@@ -6,8 +6,10 @@
 
 namespace desktop {
 
-GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers)
-    : handlers(std::move(overlayHandlers)), screenFrame(screen.frame) {
+GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers,
+                                   ScreenBlanking& screenBlanking)
+    : handlers(std::move(overlayHandlers)), blanking(screenBlanking), screenFrame(screen.frame) {
+    blankingListener = blanking.addListener([this] { reportShowing(); });
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window);
     GtkWindow* gtkWindow = GTK_WINDOW(window);
@@ -39,6 +41,7 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {
+    blanking.removeListener(blankingListener);
     g_signal_handlers_disconnect_by_data(window, this);
     g_signal_handlers_disconnect_by_data(area, this);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
@@ -87,8 +90,15 @@ void GtkOverlayWindow::updateMapping() {
     }
 }
 
+// A blanked screen shows nothing, so there is nothing to animate or draw.
 bool GtkOverlayWindow::isShowing() const {
-    return wanted && isMapped;
+    return wanted && isMapped && !blanking.isBlanked();
+}
+
+void GtkOverlayWindow::reportShowing() const {
+    if (handlers.showingChanged) {
+        handlers.showingChanged();
+    }
 }
 
 void GtkOverlayWindow::setNeedsDisplay(const core::Rect& rect) {
@@ -126,24 +136,20 @@ gboolean GtkOverlayWindow::mapped(GtkWidget* widget, GdkEvent*, gpointer self) {
     gdk_window_input_shape_combine_region(gtk_widget_get_window(widget), empty, 0, 0);
     cairo_region_destroy(empty);
     overlay->isMapped = true;
-    if (overlay->handlers.showingChanged) {
-        overlay->handlers.showingChanged();
-    }
+    overlay->reportShowing();
     return FALSE;
 }
 
 gboolean GtkOverlayWindow::unmapped(GtkWidget*, GdkEvent*, gpointer self) {
     auto* overlay = static_cast<GtkOverlayWindow*>(self);
     overlay->isMapped = false;
-    if (overlay->handlers.showingChanged) {
-        overlay->handlers.showingChanged();
-    }
+    overlay->reportShowing();
     return FALSE;
 }
 
 std::unique_ptr<OverlayWindow> GtkWindowFactory::makeOverlay(const Screen& screen,
                                                              OverlayHandlers handlers) {
-    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers));
+    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking);
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/desktop/OverlayWindow.h"
+#include "platform/desktop/ScreenBlanking.h"
 
 #include <gtk/gtk.h>
 
@@ -10,7 +11,7 @@ namespace desktop {
 
 class GtkOverlayWindow final : public OverlayWindow {
 public:
-    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers);
+    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking);
     ~GtkOverlayWindow() override;
     GtkOverlayWindow(const GtkOverlayWindow&) = delete;
     GtkOverlayWindow& operator=(const GtkOverlayWindow&) = delete;
@@ -32,7 +33,11 @@ private:
     void placeWindow();
     void updateMapping();
 
+    void reportShowing() const;
+
     OverlayHandlers handlers;
+    ScreenBlanking& blanking;
+    ScreenBlanking::ListenerId blankingListener = 0;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
     core::Rect screenFrame;
@@ -42,8 +47,12 @@ private:
 
 class GtkWindowFactory final : public WindowFactory {
 public:
+    explicit GtkWindowFactory(GdkDisplay* display) : blanking(display) {}
     std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
                                                OverlayHandlers handlers) override;
+
+private:
+    ScreenBlanking blanking;
 };
 
 } // namespace desktop
