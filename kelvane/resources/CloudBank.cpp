@@ -60,7 +60,11 @@ CloudSample sample(const std::vector<Puff>& puffs, const ValueNoise& noise, doub
     for (const Puff& puff : puffs) {
         const double dx = (x - puff.x) / puff.radius;
         const double dy = (y - puff.y) / puff.radius;
-        const double weight = std::exp(-2.2 * (dx * dx + dy * dy));
+        const double distanceSquared = dx * dx + dy * dy;
+        if (distanceSquared > 9) {
+            continue; // beyond three radii a puff adds less than one part in 10^8
+        }
+        const double weight = std::exp(-2.2 * distanceSquared);
         density += weight;
         // Each puff is lit from above: bright on its crown, greyer towards its belly.
         lightSum += weight * std::clamp(0.7 - 0.8 * dy, 0.0, 1.0);
