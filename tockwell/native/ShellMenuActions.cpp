@@ -2,58 +2,57 @@
 #include "tockwell/native/TockwellShell.h"
 
 namespace tockwell {
-namespace {
-
-const char* editingCommand(MenuAction action) {
-    switch (action) {
-    case MenuAction::undo:
-        return WEBKIT_EDITING_COMMAND_UNDO;
-    case MenuAction::redo:
-        return WEBKIT_EDITING_COMMAND_REDO;
-    case MenuAction::cut:
-        return WEBKIT_EDITING_COMMAND_CUT;
-    case MenuAction::copy:
-        return WEBKIT_EDITING_COMMAND_COPY;
-    case MenuAction::paste:
-        return WEBKIT_EDITING_COMMAND_PASTE;
-    default:
-        return WEBKIT_EDITING_COMMAND_SELECT_ALL;
-    }
-}
-
-} // namespace
 
 // The menu's accelerators reach the application before the web view, so the editing
 // items pass their commands on to the page.
 void TockwellShell::onMenuAction(MenuAction action) {
-    if (action == MenuAction::quit) {
-        g_application_quit(G_APPLICATION(application));
-        return;
-    }
-    if (action == MenuAction::about) {
+    MainWindow* open = openWindow();
+    WebKitWebView* page = open != nullptr ? open->webView() : nullptr;
+    switch (action) {
+    case MenuAction::about:
         showAbout();
         return;
-    }
-    MainWindow* open = openWindow();
-    if (open == nullptr) {
+    case MenuAction::quit:
+        g_application_quit(G_APPLICATION(application));
         return;
-    }
-    switch (action) {
     case MenuAction::hide:
-        open->hide();
+        if (open != nullptr) {
+            open->hide();
+        }
         return;
     case MenuAction::minimize:
-        open->minimize();
+        if (open != nullptr) {
+            open->minimize();
+        }
         return;
     case MenuAction::zoom:
-        open->toggleMaximized();
+        if (open != nullptr) {
+            open->toggleMaximized();
+        }
         return;
     case MenuAction::closeWindow:
-        open->close();
+        if (open != nullptr) {
+            open->close();
+        }
         return;
-    default:
-        webkit_web_view_execute_editing_command(open->webView(), editingCommand(action));
-        return;
+    case MenuAction::undo:
+        return editPage(page, WEBKIT_EDITING_COMMAND_UNDO);
+    case MenuAction::redo:
+        return editPage(page, WEBKIT_EDITING_COMMAND_REDO);
+    case MenuAction::cut:
+        return editPage(page, WEBKIT_EDITING_COMMAND_CUT);
+    case MenuAction::copy:
+        return editPage(page, WEBKIT_EDITING_COMMAND_COPY);
+    case MenuAction::paste:
+        return editPage(page, WEBKIT_EDITING_COMMAND_PASTE);
+    case MenuAction::selectAll:
+        return editPage(page, WEBKIT_EDITING_COMMAND_SELECT_ALL);
+    }
+}
+
+void TockwellShell::editPage(WebKitWebView* page, const char* command) {
+    if (page != nullptr) {
+        webkit_web_view_execute_editing_command(page, command);
     }
 }
 

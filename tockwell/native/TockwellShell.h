@@ -46,6 +46,7 @@ private:
     void onReopen();
     void onMenuAction(MenuAction action);
     void showAbout();
+    static void editPage(WebKitWebView* page, const char* command);
     // Thread-safe: queues the command for the main loop.
     void post(ControlCommand command);
     MainWindow* openWindow() const;

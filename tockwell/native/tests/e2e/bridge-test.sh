@@ -20,6 +20,11 @@ wait_for 30 "check_sleep_permission to answer true" pixel_is 50 50 "$green"
 wait_for 5 "an unknown command to be rejected" pixel_is 150 50 "$green"
 wait_for 5 "a negative minutes argument to be rejected" pixel_is 250 50 "$green"
 wait_for 5 "window_inner_size to answer 700 x 650" pixel_is 350 50 "$green"
+resized() {
+  read -r _ _ width height <<<"$(window_geometry "$TOCKWELL_WINDOW")"
+  [ "$width x $height" = "910 x 845" ]
+}
+wait_for 5 "window_set_size to resize the window" resized
 wait_for 10 "get_wake_helper_status to answer from its worker" pixel_is 450 50 "$green"
 wait_for 5 "the content security policy to forbid eval" pixel_is 550 50 "$green"
 # Outside the boxes the window stays transparent.

@@ -32,9 +32,12 @@ expectRejection("unknown", invoke("no_such_command"), (message) =>
 expectRejection("arguments", invoke("prevent_sleep", { minutes: -1 }), (message) =>
   message.includes("minutes") && message.includes("prevent_sleep"),
 );
+// Once the first size is confirmed, the window grows as the scale control would make it.
 expectAnswer(
   "size",
-  invoke("window_inner_size"),
+  invoke("window_inner_size").then((size) =>
+    invoke("window_set_size", { width: 910, height: 845 }).then(() => size),
+  ),
   (size) => size.width === 700 && size.height === 650,
 );
 // Answered from the worker thread, since it waits for the service manager.
