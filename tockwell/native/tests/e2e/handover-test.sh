@@ -48,4 +48,15 @@ start_tockwell "$TOCKWELL" --desklet
 window=$TOCKWELL_WINDOW
 timeout 5 "$TOCKWELL" || fail "the second launch did not end"
 wait_for 5 "a taskbar entry after an activate hand-over" is_in_taskbar "$window"
+
+# With the lock held and nobody listening (the sockets are stale files now), a launch gives
+# up after its ten attempts and shows nothing.
+stop_tockwell
+lock_file="$XDG_DATA_HOME/local.chronelle.clock/alarm-instance.lock"
+[ -f "$lock_file" ] || fail "no lock file at $lock_file"
+started=$(date +%s%N)
+flock --nonblock "$lock_file" timeout 5 "$TOCKWELL" || fail "the unanswered launch did not end by itself"
+elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
+note "unanswered launch ended after ${elapsed} ms"
+[ -z "$(xdotool search --onlyvisible --name '^Tockwell$' 2>/dev/null)" ] || fail "a window appeared"
 note "passed"

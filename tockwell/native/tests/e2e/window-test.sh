@@ -23,6 +23,11 @@ is_in_taskbar "$window" || fail "a normal launch should have a taskbar entry"
 # The page paints its clock inside; its rounded corner shows the desktop through.
 wait_for 30 "the page to paint" pixel_differs_from 350 200 "$BACKGROUND"
 wait_for 10 "the corner to stay transparent" pixel_is 1 1 "$BACKGROUND"
+# The page's settings persist under the application's data folder.
+stored() {
+  find "$XDG_DATA_HOME/local.chronelle.clock/website-data" -path '*localstorage*' -type f | grep -q .
+}
+wait_for 15 "local storage on disk" stored
 screenshot "$KELVANE_SESSION_DIR/tockwell-window.png" "$x" "$y" 700 650
 note "screenshot in $KELVANE_SESSION_DIR/tockwell-window.png"
 
