@@ -60,6 +60,9 @@ gboolean quitOnSignal(gpointer application) {
 
 int main(int argc, char** argv) {
     core::setLogProgramName("Kelvane");
+    // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
+    // XWayland.
+    gdk_set_allowed_backends("x11");
     Entry entry;
     GtkApplication* application =
         gtk_application_new("local.kelvane.app", G_APPLICATION_HANDLES_COMMAND_LINE);
