@@ -155,6 +155,18 @@ TEST_F(ControlServerTest, ABurstOfConnectionsIsServedOneAfterAnother) {
     EXPECT_EQ(posted.take().size(), static_cast<std::size_t>(burst - burst / 4));
 }
 
+TEST_F(ControlServerTest, ThousandsOfShortConnectionsLeaveItServing) {
+    auto server = start();
+    for (int index = 0; index < 3000; ++index) {
+        auto connection = connectOrFail(paths[index % 2]);
+        const char byte = index % 2 == 0 ? 'x' : '\xff';
+        send(connection.get(), &byte, 1, MSG_NOSIGNAL);
+    }
+    sendAndWait(paths[0], "s");
+    sendAndWait(paths[1], "s");
+    EXPECT_EQ(posted.take(), (std::vector{ControlCommand::show, ControlCommand::show}));
+}
+
 TEST_F(ControlServerTest, StopsCleanlyWhileAClientSendsNothing) {
     auto server = start();
     auto silent = connectOrFail(paths[0]);
