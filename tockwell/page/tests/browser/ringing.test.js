@@ -125,3 +125,27 @@ test("a damaged stored list leaves a working clock and is kept", async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("with storage that throws, the page still keeps and rings alarms in memory", async () => {
+  const page = await session.open({
+    time: monday(6, 58, 0),
+    initScript: () => {
+      const refuse = () => {
+        throw new DOMException("storage is switched off", "SecurityError");
+      };
+      Storage.prototype.getItem = refuse;
+      Storage.prototype.setItem = refuse;
+      Storage.prototype.removeItem = refuse;
+    },
+  });
+  assert.equal(await page.clockText(), "06:58");
+  await page.openNewAlarm();
+  await page.page.fill("#alarm-time", "06:59");
+  await page.setEditorDays(["mo"]);
+  await page.saveEditor();
+  assert.deepEqual(await page.alarmListTimes(), ["06:59"]);
+  await page.tick(61 * 1000);
+  assert.equal(await page.isRinging(), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
