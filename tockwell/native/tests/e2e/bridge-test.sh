@@ -27,6 +27,9 @@ resized() {
 wait_for 5 "window_set_size to resize the window" resized
 wait_for 10 "get_wake_helper_status to answer from its worker" pixel_is 450 50 "$green"
 wait_for 5 "the content security policy to forbid eval" pixel_is 550 50 "$green"
+wait_for 5 "wake_screen to answer" pixel_is 50 150 "$green"
+wait_for 5 "prevent_sleep to answer" pixel_is 150 150 "$green"
+wait_for 5 "window_current_monitor to answer" pixel_is 250 150 "$green"
 # Outside the boxes the window stays transparent.
 pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
 screenshot "$KELVANE_SESSION_DIR/bridge-page.png"

@@ -40,6 +40,23 @@ expectAnswer(
   ),
   (size) => size.width === 700 && size.height === 650,
 );
+expectAnswer("wake", invoke("wake_screen"), (text) => text === "Screen awakened");
+// Zero minutes: the inhibitor starts and ends at once, leaving nothing behind.
+expectAnswer(
+  "awake",
+  invoke("prevent_sleep", { minutes: 0 }),
+  (text) => text === "Sleep prevented for 0 minutes",
+);
+// One of the virtual desktop's two monitors, less its panel, in logical points.
+expectAnswer(
+  "monitor",
+  invoke("window_current_monitor"),
+  (monitor) =>
+    monitor.scaleFactor === 1 &&
+    [1920, 1280].includes(monitor.workArea.width) &&
+    monitor.workArea.height > 0 &&
+    monitor.workArea.height < 1080,
+);
 // Answered from the worker thread, since it waits for the service manager.
 expectAnswer(
   "status",
