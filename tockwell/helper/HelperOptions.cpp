@@ -34,8 +34,8 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
             commandLine.action = HelperAction::ShowUsage;
             continue;
         }
-        if (option != "--data-dir" && option != "--rtc-alarm" && option != "--lead-seconds" &&
-            option != "--recheck-seconds") {
+        if (option != "--data-dir" && option != "--rtc-alarm" && option != "--adjtime" &&
+            option != "--lead-seconds" && option != "--recheck-seconds") {
             return core::failure("unknown option \"" + option + "\"");
         }
         if (index + 1 == arguments.size() || arguments[index + 1].empty()) {
@@ -46,6 +46,8 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
             options.dataFolder = value;
         } else if (option == "--rtc-alarm") {
             options.rtcAlarm = value;
+        } else if (option == "--adjtime") {
+            options.adjtime = value;
         } else {
             const bool isLead = option == "--lead-seconds";
             auto seconds = readSeconds(option, value, isLead ? 0 : 1);
@@ -59,11 +61,12 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string helperUsage() {
-    return "Usage: TockwellWakeHelper [--data-dir DIR] [--rtc-alarm PATH] [--lead-seconds N]\n"
-           "                          [--recheck-seconds N]\n"
+    return "Usage: TockwellWakeHelper [--data-dir DIR] [--rtc-alarm PATH] [--adjtime FILE]\n"
+           "                          [--lead-seconds N] [--recheck-seconds N]\n"
            "Sets the RTC wake alarm N seconds (default 120) before the next alarm in\n"
            "DIR/schedule.json (default /var/lib/tockwell) and logs each change to\n"
-           "DIR/helper.log. PATH defaults to /sys/class/rtc/rtc0/wakealarm.\n";
+           "DIR/helper.log. PATH defaults to /sys/class/rtc/rtc0/wakealarm; FILE (default\n"
+           "/etc/adjtime) tells whether the hardware clock keeps local time.\n";
 }
 
 } // namespace tockwell

@@ -15,8 +15,9 @@ namespace tockwell {
 struct HelperOptions {
     std::filesystem::path dataFolder; // holds schedule.json and helper.log
     std::filesystem::path rtcAlarm = "/sys/class/rtc/rtc0/wakealarm";
-    std::chrono::seconds lead{120};   // how long before the alarm the machine wakes
-    std::chrono::seconds recheck{60}; // re-read the schedule at least this often
+    std::filesystem::path adjtime = "/etc/adjtime"; // says whether the clock keeps local time
+    std::chrono::seconds lead{120};                 // how long before the alarm the machine wakes
+    std::chrono::seconds recheck{60};               // re-read the schedule at least this often
 
     std::filesystem::path scheduleFile() const { return dataFolder / "schedule.json"; }
     std::filesystem::path logFile() const { return dataFolder / "helper.log"; }

@@ -69,9 +69,11 @@ bool ScheduleWatcher::scheduleChanged() {
         }
         for (ssize_t offset = 0; offset < count;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
-            const bool aboutFolder = (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
-            changed = changed || aboutFolder ||
-                      (event->len > 0 && scheduleFile.filename() == event->name);
+            // Lost events and a folder that went away call for a fresh look as well.
+            const bool lostTrack =
+                (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW)) != 0;
+            changed =
+                changed || lostTrack || (event->len > 0 && scheduleFile.filename() == event->name);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

@@ -15,26 +15,31 @@ void WakeHelperDaemon::refresh() {
     const auto now = clock();
     const WakeAlarmPlan plan = planWakeAlarm(
         readUntrustedFile(options.scheduleFile(), wakeScheduleSizeLimitBytes), now, options.lead);
-    if (applied == plan) {
+    const AppliedAlarm wanted{plan, readRtcTimeScale(options.adjtime)};
+    if (applied == wanted) {
         return;
     }
-    const auto result = plan.wakeAt ? alarm.set(*plan.wakeAt) : alarm.clear();
+    const auto result =
+        plan.wakeAt ? alarm.set(rtcAlarmValue(*plan.wakeAt, wanted.scale)) : alarm.clear();
     if (!result) {
         report("Cannot set the wake alarm: " + result.error().message);
         applied.reset();
         return;
     }
-    applied = plan;
-    report(describe(plan));
+    applied = wanted;
+    report(describe(wanted));
 }
 
-std::string WakeHelperDaemon::describe(const WakeAlarmPlan& plan) {
+std::string WakeHelperDaemon::describe(const AppliedAlarm& state) {
+    const WakeAlarmPlan& plan = state.plan;
     if (!plan.wakeAt) {
         return "Wake alarm cleared: " + plan.reason;
     }
     const auto wakeAt = std::chrono::system_clock::from_time_t(*plan.wakeAt);
+    const std::string clock =
+        state.scale == RtcTimeScale::LocalTime ? "; the hardware clock keeps local time" : "";
     return "Wake alarm set for " + formatLocalDateTime(localDateTimeAt(wakeAt)) + " (" +
-           std::to_string(*plan.wakeAt) + ") " + plan.reason;
+           std::to_string(rtcAlarmValue(*plan.wakeAt, state.scale)) + ") " + plan.reason + clock;
 }
 
 void WakeHelperDaemon::report(const std::string& message) {

@@ -3,6 +3,7 @@
 
 #include "tockwell/helper/HelperLog.h"
 #include "tockwell/helper/HelperOptions.h"
+#include "tockwell/helper/RtcTimeScale.h"
 #include "tockwell/helper/RtcWakeAlarm.h"
 #include "tockwell/helper/WakeAlarmPlan.h"
 
@@ -26,13 +27,20 @@ public:
     void report(const std::string& message);
 
 private:
-    static std::string describe(const WakeAlarmPlan& plan);
+    struct AppliedAlarm {
+        WakeAlarmPlan plan;
+        RtcTimeScale scale = RtcTimeScale::Utc;
+
+        bool operator==(const AppliedAlarm&) const = default;
+    };
+
+    static std::string describe(const AppliedAlarm& state);
 
     HelperOptions options;
     Clock clock;
     RtcWakeAlarm alarm;
     HelperLog log;
-    std::optional<WakeAlarmPlan> applied;
+    std::optional<AppliedAlarm> applied;
     std::string lastReport;
 };
 

@@ -14,18 +14,20 @@ TEST(HelperOptions, DefaultsToTheSystemPaths) {
     EXPECT_EQ(commandLine->options.scheduleFile(), "/var/lib/tockwell/schedule.json");
     EXPECT_EQ(commandLine->options.logFile(), "/var/lib/tockwell/helper.log");
     EXPECT_EQ(commandLine->options.rtcAlarm, "/sys/class/rtc/rtc0/wakealarm");
+    EXPECT_EQ(commandLine->options.adjtime, "/etc/adjtime");
     EXPECT_EQ(commandLine->options.lead, 120s);
     EXPECT_EQ(commandLine->options.recheck, 60s);
 }
 
 TEST(HelperOptions, TakesEveryOption) {
     const auto commandLine =
-        parseHelperCommandLine({"--data-dir", "/tmp/data", "--rtc-alarm", "/tmp/rtc",
-                                "--lead-seconds", "0", "--recheck-seconds", "5"},
+        parseHelperCommandLine({"--data-dir", "/tmp/data", "--rtc-alarm", "/tmp/rtc", "--adjtime",
+                                "/tmp/adjtime", "--lead-seconds", "0", "--recheck-seconds", "5"},
                                "/var/lib/tockwell");
     ASSERT_TRUE(commandLine) << commandLine.error().message;
     EXPECT_EQ(commandLine->options.scheduleFile(), "/tmp/data/schedule.json");
     EXPECT_EQ(commandLine->options.rtcAlarm, "/tmp/rtc");
+    EXPECT_EQ(commandLine->options.adjtime, "/tmp/adjtime");
     EXPECT_EQ(commandLine->options.lead, 0s);
     EXPECT_EQ(commandLine->options.recheck, 5s);
     EXPECT_EQ(parseHelperCommandLine({"--help"}, "/x")->action, HelperAction::ShowUsage);

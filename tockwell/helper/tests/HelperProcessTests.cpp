@@ -81,7 +81,8 @@ TEST(HelperProcess, TurnsTheAlarmClocksScheduleIntoTheRtcAlarm) {
 
     // Only the change notification can wake it in time: its recheck interval is an hour.
     HelperProcess helper({TOCKWELL_WAKE_HELPER, "--data-dir", data.string(), "--rtc-alarm",
-                          rtc.string(), "--lead-seconds", "60", "--recheck-seconds", "3600"});
+                          rtc.string(), "--adjtime", (root / "adjtime").string(), "--lead-seconds",
+                          "60", "--recheck-seconds", "3600"});
     ASSERT_TRUE(helper.running());
     ASSERT_TRUE(eventuallyHolds(rtc, "0\n")) << "an absent schedule clears the alarm";
 

@@ -37,6 +37,7 @@ protected:
         HelperOptions options;
         options.dataFolder = data;
         options.rtcAlarm = rtc;
+        options.adjtime = root / "adjtime";
         return WakeHelperDaemon(options, [this] { return now; });
     }
     void writeSchedule(const std::string& text) const {
@@ -196,6 +197,21 @@ TEST_F(WakeHelperDaemonTest, NeverWritesThroughALinkPlantedAsTheLog) {
     daemon().refresh();
     EXPECT_EQ(read(target), "keep");
     EXPECT_EQ(read(rtc), std::to_string(utcSeconds(2026, 12, 24, 6, 28, 0)) + "\n");
+}
+
+TEST_F(WakeHelperDaemonTest, MovesTheAlarmByTheLocalOffsetForAClockInLocalTime) {
+    writeSchedule(christmasSchedule);
+    WakeHelperDaemon helper = daemon();
+    helper.refresh();
+    std::ofstream(root / "adjtime") << "0.000000 1767000000 0.000000\n1767000000\nLOCAL\n";
+    helper.refresh();
+    const std::time_t localValue = utcSeconds(2026, 12, 24, 7, 28, 0);
+    EXPECT_EQ(read(rtc), std::to_string(localValue) + "\n");
+    ASSERT_EQ(logLines().size(), 2u);
+    EXPECT_EQ(logLines()[1], "2026-12-24T06:00:00 Wake alarm set for 2026-12-24T07:28:00 (" +
+                                 std::to_string(localValue) +
+                                 ") ahead of the alarm at 2026-12-24T07:30:00; the hardware clock "
+                                 "keeps local time");
 }
 
 TEST_F(WakeHelperDaemonTest, StartsTheLogAfreshWhenItGrowsTooLarge) {

@@ -27,7 +27,7 @@ rtc=$scratch/wakealarm
 : >"$rtc"
 
 /usr/local/bin/TockwellWakeHelper --data-dir /var/lib/tockwell --rtc-alarm "$rtc" \
-  --lead-seconds 120 --recheck-seconds 3600 2>>"$scratch/helper.stderr" &
+  --adjtime "$scratch/adjtime" --lead-seconds 120 --recheck-seconds 3600 2>>"$scratch/helper.stderr" &
 helper_pid=$!
 trap 'stop_tockwell; stop_process "$helper_pid"' EXIT
 
