@@ -6,67 +6,40 @@
 namespace resources {
 
 std::expected<Canvas, core::Error> Canvas::create(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        const std::string reason = cairo_status_to_string(cairo_surface_status(surface));
-        cairo_surface_destroy(surface);
-        return core::failure("cannot create a " + std::to_string(width) + " x " +
-                             std::to_string(height) + " picture: " + reason);
+    kelvane::SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return core::failure(
+            "cannot create a " + std::to_string(width) + " x " + std::to_string(height) +
+            " picture: " + cairo_status_to_string(cairo_surface_status(surface.get())));
     }
-    return Canvas(surface, cairo_create(surface));
+    kelvane::ContextHandle context(cairo_create(surface.get()));
+    return Canvas(std::move(surface), std::move(context));
 }
 
-Canvas::Canvas(cairo_surface_t* surface, cairo_t* context) : pixels(surface), drawing(context) {}
-
-Canvas::Canvas(Canvas&& other) noexcept
-    : pixels(std::exchange(other.pixels, nullptr)), drawing(std::exchange(other.drawing, nullptr)) {
-}
-
-Canvas& Canvas::operator=(Canvas&& other) noexcept {
-    if (this != &other) {
-        release();
-        pixels = std::exchange(other.pixels, nullptr);
-        drawing = std::exchange(other.drawing, nullptr);
-    }
-    return *this;
-}
-
-Canvas::~Canvas() {
-    release();
-}
-
-void Canvas::release() {
-    if (drawing != nullptr) {
-        cairo_destroy(drawing);
-    }
-    if (pixels != nullptr) {
-        cairo_surface_destroy(pixels);
-    }
-    drawing = nullptr;
-    pixels = nullptr;
-}
+Canvas::Canvas(kelvane::SurfaceHandle surface, kelvane::ContextHandle context)
+    : pixels(std::move(surface)), drawing(std::move(context)) {}
 
 int Canvas::width() const {
-    return cairo_image_surface_get_width(pixels);
+    return cairo_image_surface_get_width(surface());
 }
 
 int Canvas::height() const {
-    return cairo_image_surface_get_height(pixels);
+    return cairo_image_surface_get_height(surface());
 }
 
 std::span<std::uint32_t> Canvas::row(int y) const {
-    unsigned char* data = cairo_image_surface_get_data(pixels);
-    const int stride = cairo_image_surface_get_stride(pixels);
+    unsigned char* data = cairo_image_surface_get_data(surface());
+    const int stride = cairo_image_surface_get_stride(surface());
     return {reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride),
             static_cast<std::size_t>(width())};
 }
 
 void Canvas::flush() const {
-    cairo_surface_flush(pixels);
+    cairo_surface_flush(surface());
 }
 
 void Canvas::markDirty() const {
-    cairo_surface_mark_dirty(pixels);
+    cairo_surface_mark_dirty(surface());
 }
 
 } // namespace resources

@@ -1,6 +1,7 @@
 // An ARGB32 Cairo image surface and its drawing context, created and released together.
 #pragma once
 
+#include "kelvane/scene/drawing/CairoHandles.h"
 #include "platform/core/Error.h"
 
 #include <cairo.h>
@@ -15,14 +16,8 @@ public:
     // Fails when Cairo cannot allocate a surface of that size.
     static std::expected<Canvas, core::Error> create(int width, int height);
 
-    Canvas(Canvas&& other) noexcept;
-    Canvas& operator=(Canvas&& other) noexcept;
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    ~Canvas();
-
-    cairo_t* context() const { return drawing; }
-    cairo_surface_t* surface() const { return pixels; }
+    cairo_t* context() const { return drawing.get(); }
+    cairo_surface_t* surface() const { return pixels.get(); }
     int width() const;
     int height() const;
 
@@ -33,11 +28,10 @@ public:
     void markDirty() const;
 
 private:
-    Canvas(cairo_surface_t* surface, cairo_t* context);
-    void release();
+    Canvas(kelvane::SurfaceHandle surface, kelvane::ContextHandle context);
 
-    cairo_surface_t* pixels = nullptr;
-    cairo_t* drawing = nullptr;
+    kelvane::SurfaceHandle pixels;
+    kelvane::ContextHandle drawing;
 };
 
 } // namespace resources

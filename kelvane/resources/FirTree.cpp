@@ -1,6 +1,7 @@
 #include "kelvane/resources/FirTree.h"
 
 #include "kelvane/resources/Painting.h"
+#include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <array>
 #include <cmath>
@@ -60,24 +61,24 @@ void addTierPath(cairo_t* context, const Tier& tier, double droop) {
 void paintTier(cairo_t* context, const Tier& tier) {
     const double half = halfWidthAt(tier.bottom);
     const double droop = 2.2;
-    cairo_pattern_t* light = cairo_pattern_create_linear(-half, 0, half, 0);
-    cairo_pattern_add_color_stop_rgb(light, 0, shadedNeedles.red, shadedNeedles.green,
+    const kelvane::PatternHandle light(cairo_pattern_create_linear(-half, 0, half, 0));
+    cairo_pattern_add_color_stop_rgb(light.get(), 0, shadedNeedles.red, shadedNeedles.green,
                                      shadedNeedles.blue);
-    cairo_pattern_add_color_stop_rgb(light, 0.55, needles.red, needles.green, needles.blue);
-    cairo_pattern_add_color_stop_rgb(light, 1, sunlitNeedles.red, sunlitNeedles.green,
+    cairo_pattern_add_color_stop_rgb(light.get(), 0.55, needles.red, needles.green, needles.blue);
+    cairo_pattern_add_color_stop_rgb(light.get(), 1, sunlitNeedles.red, sunlitNeedles.green,
                                      sunlitNeedles.blue);
     addTierPath(context, tier, droop);
-    cairo_set_source(context, light);
+    cairo_set_source(context, light.get());
     cairo_fill_preserve(context);
-    cairo_pattern_destroy(light);
     // Snow lies on the upper side of the branch ends: a wavy band along the lower edge.
     cairo_save(context);
     cairo_clip(context);
     const double height = tier.bottom - tier.top;
-    cairo_pattern_t* snowLight = cairo_pattern_create_linear(-half, 0, half, 0);
-    cairo_pattern_add_color_stop_rgb(snowLight, 0, snowShade.red, snowShade.green, snowShade.blue);
-    cairo_pattern_add_color_stop_rgb(snowLight, 1, snow.red, snow.green, snow.blue);
-    cairo_set_source(context, snowLight);
+    const kelvane::PatternHandle snowLight(cairo_pattern_create_linear(-half, 0, half, 0));
+    cairo_pattern_add_color_stop_rgb(snowLight.get(), 0, snowShade.red, snowShade.green,
+                                     snowShade.blue);
+    cairo_pattern_add_color_stop_rgb(snowLight.get(), 1, snow.red, snow.green, snow.blue);
+    cairo_set_source(context, snowLight.get());
     constexpr int waves = 8;
     std::array<core::Point, waves + 3> rim{};
     rim.front() = {-half - 2, tier.bottom + droop + 2};
@@ -91,7 +92,6 @@ void paintTier(cairo_t* context, const Tier& tier) {
     cairo_new_path(context);
     addSmoothCurve(context, rim, CurveEnd::closed);
     cairo_fill(context);
-    cairo_pattern_destroy(snowLight);
     // The needles show again under the snow's rim.
     setColour(context, shadedNeedles, 0.55);
     cairo_rectangle(context, -half - 2, tier.bottom - height * 0.03, 2 * half + 4, height);

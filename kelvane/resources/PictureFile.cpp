@@ -1,7 +1,8 @@
 #include "kelvane/resources/PictureFile.h"
 
+#include "kelvane/scene/drawing/CairoHandles.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <memory>
 #include <system_error>
 
 namespace resources {
@@ -10,8 +11,6 @@ namespace {
 constexpr const char* jpegQuality = "92";
 // Level 4 packs a dithered 4K picture nearly as small as level 9 in a fraction of the time.
 constexpr const char* pngCompression = "4";
-
-using PixbufHandle = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
 
 bool isOpaque(const Canvas& canvas) {
     canvas.flush();
@@ -27,15 +26,15 @@ bool isOpaque(const Canvas& canvas) {
 
 // Cairo keeps premultiplied ARGB in native byte order; the files want straight RGB(A). JPEG
 // has no alpha, and an opaque PNG needs none.
-PixbufHandle straightCopy(const Canvas& canvas, PictureFormat format) {
+kelvane::ObjectHandle<GdkPixbuf> straightCopy(const Canvas& canvas, PictureFormat format) {
     const bool keepsAlpha = format == PictureFormat::png && !isOpaque(canvas);
-    GdkPixbuf* pixbuf =
-        gdk_pixbuf_new(GDK_COLORSPACE_RGB, keepsAlpha, 8, canvas.width(), canvas.height());
-    if (pixbuf == nullptr) {
-        return {nullptr, g_object_unref};
+    kelvane::ObjectHandle<GdkPixbuf> pixbuf(
+        gdk_pixbuf_new(GDK_COLORSPACE_RGB, keepsAlpha, 8, canvas.width(), canvas.height()));
+    if (!pixbuf) {
+        return pixbuf;
     }
-    guchar* target = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* target = gdk_pixbuf_get_pixels(pixbuf.get());
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf.get());
     canvas.flush();
     for (int y = 0; y < canvas.height(); ++y) {
         guchar* out = target + static_cast<std::ptrdiff_t>(y) * stride;
@@ -50,12 +49,12 @@ PixbufHandle straightCopy(const Canvas& canvas, PictureFormat format) {
             }
         }
     }
-    return {pixbuf, g_object_unref};
+    return pixbuf;
 }
 
 std::expected<void, core::Error> save(const Canvas& canvas, PictureFormat format,
                                       const std::string& path) {
-    const PixbufHandle pixbuf = straightCopy(canvas, format);
+    const auto pixbuf = straightCopy(canvas, format);
     if (!pixbuf) {
         return core::failure("cannot allocate the pixels for " + path);
     }

@@ -1,6 +1,7 @@
 #include "kelvane/resources/SledPicture.h"
 
 #include "kelvane/resources/Painting.h"
+#include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <array>
 #include <numbers>
@@ -101,14 +102,13 @@ void drawCargo(cairo_t* context) {
 
 void drawLantern(cairo_t* context) {
     const core::Point light{39.6, 27.0};
-    cairo_pattern_t* glow =
-        cairo_pattern_create_radial(light.x, light.y, 0.5, light.x, light.y, 7.5);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.85, 0.5, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.75, 0.4, 0);
-    cairo_set_source(context, glow);
+    const kelvane::PatternHandle glow(
+        cairo_pattern_create_radial(light.x, light.y, 0.5, light.x, light.y, 7.5));
+    cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1.0, 0.85, 0.5, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1.0, 0.75, 0.4, 0);
+    cairo_set_source(context, glow.get());
     cairo_arc(context, light.x, light.y, 7.5, 0, 2 * std::numbers::pi);
     cairo_fill(context);
-    cairo_pattern_destroy(glow);
     setColour(context, iron);
     strokeLimb(context, {{38.2, 14.5}, {38.8, 30.6}, {39.6, 31.0}}, 0.8);
     fillPolygon(context, {{38.0, 29.4}, {41.2, 29.4}, {39.6, 30.8}});

@@ -2,6 +2,7 @@
 
 #include "kelvane/resources/FirTree.h"
 #include "kelvane/resources/Painting.h"
+#include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,11 @@ void fillProfile(cairo_t* context, const WallpaperLayout& layout, const Profile&
     }
     cairo_line_to(context, layout.width(), layout.height());
     cairo_close_path(context);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, topY, 0, bottomY);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.red, top.green, top.blue);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.red, bottom.green, bottom.blue);
-    cairo_set_source(context, gradient);
+    const kelvane::PatternHandle gradient(cairo_pattern_create_linear(0, topY, 0, bottomY));
+    cairo_pattern_add_color_stop_rgb(gradient.get(), 0, top.red, top.green, top.blue);
+    cairo_pattern_add_color_stop_rgb(gradient.get(), 1, bottom.red, bottom.green, bottom.blue);
+    cairo_set_source(context, gradient.get());
     cairo_fill_preserve(context);
-    cairo_pattern_destroy(gradient);
 }
 
 std::vector<Peak> makePeaks(const WallpaperLayout& layout, const Range& range,
@@ -110,14 +110,14 @@ void paintRange(cairo_t* context, const WallpaperLayout& layout, const Range& ra
     // Slopes facing the sun (to the right) catch its light.
     for (const Peak& peak : peaks) {
         const double depth = (valley - peak.top) / peak.rightSlope;
-        cairo_pattern_t* light = cairo_pattern_create_linear(peak.x, peak.top, peak.x, valley);
-        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.9, 0.8, range.sunlitAlpha);
-        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.85, 0.75, 0);
-        cairo_set_source(context, light);
+        const kelvane::PatternHandle light(
+            cairo_pattern_create_linear(peak.x, peak.top, peak.x, valley));
+        cairo_pattern_add_color_stop_rgba(light.get(), 0, 1.0, 0.9, 0.8, range.sunlitAlpha);
+        cairo_pattern_add_color_stop_rgba(light.get(), 1, 1.0, 0.85, 0.75, 0);
+        cairo_set_source(context, light.get());
         fillPolygon(
             context,
             {{peak.x, peak.top - 2}, {peak.x + depth, valley}, {peak.x + depth * 0.15, valley}});
-        cairo_pattern_destroy(light);
     }
     cairo_restore(context);
 }
@@ -196,8 +196,9 @@ void paintLand(cairo_t* context, const WallpaperLayout& layout, const ValueNoise
     const Range middleRange{0.15, 0.34, 0.2, {0.58, 0.63, 0.82}, {0.38, 0.45, 0.66}, 0.26};
     paintRange(context, layout, farRange, noise, 12.5, random);
     cairo_new_path(context);
-    // A far tree belongs to the far range, so the nearer land passes in front of its foot.
-    const bool treeIsFar = treeDistance(layout) > 0.5;
+    // A tree standing above the middle range belongs to the far range, so the nearer land
+    // passes in front of its foot; a lower one stands on a knoll in front of the mountains.
+    const bool treeIsFar = 1 - crownOf(layout) / layout.height() > middleRange.peakHeight + 0.04;
     if (treeIsFar) {
         paintKnoll(context, layout, farRange);
     }

@@ -2,6 +2,7 @@
 
 #include "kelvane/resources/Colour.h"
 #include "kelvane/resources/Painting.h"
+#include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +17,28 @@ void addStop(cairo_pattern_t* pattern, double offset, const Colour& colour, doub
 }
 
 void paintGradient(cairo_t* context, const WallpaperLayout& layout) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, horizonY(layout));
-    addStop(sky, 0, {0.04, 0.08, 0.21});
-    addStop(sky, 0.35, {0.12, 0.22, 0.46});
-    addStop(sky, 0.68, {0.36, 0.42, 0.68});
-    addStop(sky, 0.88, {0.76, 0.64, 0.74});
-    addStop(sky, 1, {0.98, 0.77, 0.6});
-    cairo_set_source(context, sky);
+    const kelvane::PatternHandle sky(cairo_pattern_create_linear(0, 0, 0, horizonY(layout)));
+    addStop(sky.get(), 0, {0.04, 0.08, 0.21});
+    addStop(sky.get(), 0.35, {0.12, 0.22, 0.46});
+    addStop(sky.get(), 0.68, {0.36, 0.42, 0.68});
+    addStop(sky.get(), 0.88, {0.76, 0.64, 0.74});
+    addStop(sky.get(), 1, {0.98, 0.77, 0.6});
+    cairo_set_source(context, sky.get());
     cairo_paint(context);
-    cairo_pattern_destroy(sky);
 }
 
 void paintGlow(cairo_t* context, const WallpaperLayout& layout) {
     const core::Point sun = layout.sun();
     const double reach = 1.1 * std::max(layout.height(), layout.width() / 2);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, reach);
-    addStop(glow, 0, {1.0, 0.92, 0.74}, 0.8);
-    addStop(glow, 0.08, {1.0, 0.85, 0.66}, 0.5);
-    addStop(glow, 0.25, {0.88, 0.76, 0.8}, 0.24);
-    addStop(glow, 0.55, {0.52, 0.56, 0.82}, 0.1);
-    addStop(glow, 1, {0.4, 0.45, 0.75}, 0);
-    cairo_set_source(context, glow);
+    const kelvane::PatternHandle glow(
+        cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, reach));
+    addStop(glow.get(), 0, {1.0, 0.92, 0.74}, 0.8);
+    addStop(glow.get(), 0.08, {1.0, 0.85, 0.66}, 0.5);
+    addStop(glow.get(), 0.25, {0.88, 0.76, 0.8}, 0.24);
+    addStop(glow.get(), 0.55, {0.52, 0.56, 0.82}, 0.1);
+    addStop(glow.get(), 1, {0.4, 0.45, 0.75}, 0);
+    cairo_set_source(context, glow.get());
     cairo_paint(context);
-    cairo_pattern_destroy(glow);
 }
 
 // Stars fade out towards the sun's glow and the horizon.
@@ -66,23 +66,22 @@ void paintStars(cairo_t* context, const WallpaperLayout& layout, core::RandomSou
 void paintSun(cairo_t* context, const WallpaperLayout& layout) {
     const core::Point sun = layout.sun();
     const double radius = layout.sunRadius();
-    cairo_pattern_t* halo =
-        cairo_pattern_create_radial(sun.x, sun.y, radius * 0.9, sun.x, sun.y, radius * 4.5);
-    addStop(halo, 0, {1.0, 0.95, 0.82}, 0.55);
-    addStop(halo, 0.3, {1.0, 0.88, 0.68}, 0.18);
-    addStop(halo, 1, {1.0, 0.85, 0.6}, 0);
-    cairo_set_source(context, halo);
+    const kelvane::PatternHandle halo(
+        cairo_pattern_create_radial(sun.x, sun.y, radius * 0.9, sun.x, sun.y, radius * 4.5));
+    addStop(halo.get(), 0, {1.0, 0.95, 0.82}, 0.55);
+    addStop(halo.get(), 0.3, {1.0, 0.88, 0.68}, 0.18);
+    addStop(halo.get(), 1, {1.0, 0.85, 0.6}, 0);
+    cairo_set_source(context, halo.get());
     cairo_arc(context, sun.x, sun.y, radius * 4.5, 0, 2 * std::numbers::pi);
     cairo_fill(context);
-    cairo_pattern_destroy(halo);
-    cairo_pattern_t* disc = cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, radius);
-    addStop(disc, 0, {1.0, 1.0, 0.97});
-    addStop(disc, 0.75, {1.0, 0.99, 0.92});
-    addStop(disc, 1, {1.0, 0.95, 0.8});
-    cairo_set_source(context, disc);
+    const kelvane::PatternHandle disc(
+        cairo_pattern_create_radial(sun.x, sun.y, 0, sun.x, sun.y, radius));
+    addStop(disc.get(), 0, {1.0, 1.0, 0.97});
+    addStop(disc.get(), 0.75, {1.0, 0.99, 0.92});
+    addStop(disc.get(), 1, {1.0, 0.95, 0.8});
+    cairo_set_source(context, disc.get());
     cairo_arc(context, sun.x, sun.y, radius, 0, 2 * std::numbers::pi);
     cairo_fill(context);
-    cairo_pattern_destroy(disc);
 }
 
 } // namespace

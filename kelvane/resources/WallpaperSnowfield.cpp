@@ -1,6 +1,7 @@
 #include "kelvane/resources/WallpaperSnowfield.h"
 
 #include "kelvane/resources/Painting.h"
+#include "kelvane/scene/drawing/CairoHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,23 +24,21 @@ void addCrestPath(cairo_t* context, const WallpaperLayout& layout) {
 
 void paintBody(cairo_t* context, const WallpaperLayout& layout) {
     const double height = layout.height();
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, height * 0.8, 0, height);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.95, 0.96, 1.0);
-    cairo_pattern_add_color_stop_rgb(body, 0.6, 0.87, 0.9, 0.98);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.78, 0.84, 0.96);
-    cairo_set_source(context, body);
+    const kelvane::PatternHandle body(cairo_pattern_create_linear(0, height * 0.8, 0, height));
+    cairo_pattern_add_color_stop_rgb(body.get(), 0, 0.95, 0.96, 1.0);
+    cairo_pattern_add_color_stop_rgb(body.get(), 0.6, 0.87, 0.9, 0.98);
+    cairo_pattern_add_color_stop_rgb(body.get(), 1, 0.78, 0.84, 0.96);
+    cairo_set_source(context, body.get());
     cairo_paint(context);
-    cairo_pattern_destroy(body);
     // Warmer where the snow faces the sun.
     const core::Point sun = layout.sun();
-    cairo_pattern_t* warmth = cairo_pattern_create_linear(0, 0, layout.width(), 0);
-    cairo_pattern_add_color_stop_rgba(warmth, 0, 1.0, 0.92, 0.85, 0);
-    cairo_pattern_add_color_stop_rgba(warmth, std::clamp(sun.x / layout.width(), 0.2, 1.0), 1.0,
-                                      0.9, 0.8, 0.22);
-    cairo_pattern_add_color_stop_rgba(warmth, 1, 1.0, 0.9, 0.8, 0.16);
-    cairo_set_source(context, warmth);
+    const kelvane::PatternHandle warmth(cairo_pattern_create_linear(0, 0, layout.width(), 0));
+    cairo_pattern_add_color_stop_rgba(warmth.get(), 0, 1.0, 0.92, 0.85, 0);
+    cairo_pattern_add_color_stop_rgba(warmth.get(), std::clamp(sun.x / layout.width(), 0.2, 1.0),
+                                      1.0, 0.9, 0.8, 0.22);
+    cairo_pattern_add_color_stop_rgba(warmth.get(), 1, 1.0, 0.9, 0.8, 0.16);
+    cairo_set_source(context, warmth.get());
     cairo_paint(context);
-    cairo_pattern_destroy(warmth);
 }
 
 // Long soft blue hollows between drifts, kept below the ground line so the walk's band stays
@@ -56,17 +55,16 @@ void paintDrifts(cairo_t* context, const WallpaperLayout& layout, core::RandomSo
         const double y = layout.groundY(x) + random.uniform(0.35, 0.95) * room;
         const double width = height * random.uniform(0.12, 0.35);
         const double depth = height * random.uniform(0.008, 0.02);
-        cairo_pattern_t* hollow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(hollow, 0, 0.55, 0.64, 0.86, 0.22);
-        cairo_pattern_add_color_stop_rgba(hollow, 1, 0.55, 0.64, 0.86, 0);
+        const kelvane::PatternHandle hollow(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+        cairo_pattern_add_color_stop_rgba(hollow.get(), 0, 0.55, 0.64, 0.86, 0.22);
+        cairo_pattern_add_color_stop_rgba(hollow.get(), 1, 0.55, 0.64, 0.86, 0);
         cairo_save(context);
         cairo_translate(context, x, y);
         cairo_scale(context, width, depth);
-        cairo_set_source(context, hollow);
+        cairo_set_source(context, hollow.get());
         cairo_arc(context, 0, 0, 1, 0, 6.283185307179586);
         cairo_fill(context);
         cairo_restore(context);
-        cairo_pattern_destroy(hollow);
     }
 }
 
