@@ -1,3 +1,4 @@
+#include "platform/core/tests/FakeEnvironment.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "tockwell/native/CommandSet.h"
 
@@ -51,14 +52,8 @@ class CommandSetTest : public ::testing::Test {
 protected:
     CommandSetTest()
         : wake(
-              core::Paths(
-                  [this](const std::string& name) -> std::optional<std::string> {
-                      if (name == "HOME") {
-                          return folder.path().string();
-                      }
-                      return std::nullopt;
-                  },
-                  folder.path()),
+              core::Paths(core::testing::fakeEnvironment({{"HOME", folder.path().string()}}),
+                          folder.path()),
               [this](const std::vector<std::string>& arguments) {
                   processes.push_back(arguments);
                   return std::expected<core::ProcessResult, core::Error>(

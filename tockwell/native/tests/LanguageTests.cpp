@@ -1,3 +1,4 @@
+#include "platform/core/tests/FakeEnvironment.h"
 #include "tockwell/native/Language.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ TEST(NormalizeLanguage, GermanOnlyForTextsStartingWithDe) {
     }
 }
 
-core::EnvironmentLookup environmentOf(std::map<std::string, std::string> variables) {
-    return [variables](const std::string& name) -> std::optional<std::string> {
-        auto found = variables.find(name);
-        if (found == variables.end() || found->second.empty()) {
-            return std::nullopt;
-        }
-        return found->second;
-    };
-}
-
 TEST(SystemLanguage, FollowsTheFirstPreferenceInGlibOrder) {
     struct Case {
         std::map<std::string, std::string> environment;
@@ -44,7 +35,8 @@ TEST(SystemLanguage, FollowsTheFirstPreferenceInGlibOrder) {
         {{{"LANGUAGE", ":"}, {"LANG", "de_DE"}}, "de"},
     };
     for (const Case& testCase : cases) {
-        EXPECT_EQ(system_language(environmentOf(testCase.environment)), testCase.expected);
+        EXPECT_EQ(system_language(core::testing::fakeEnvironment(testCase.environment)),
+                  testCase.expected);
     }
 }
 
