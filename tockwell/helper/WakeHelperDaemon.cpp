@@ -36,10 +36,11 @@ std::string WakeHelperDaemon::describe(const AppliedAlarm& state) {
         return "Wake alarm cleared: " + plan.reason;
     }
     const auto wakeAt = std::chrono::system_clock::from_time_t(*plan.wakeAt);
-    const std::string clock =
+    const std::string clockNote =
         state.scale == RtcTimeScale::LocalTime ? "; the hardware clock keeps local time" : "";
     return "Wake alarm set for " + formatLocalDateTime(localDateTimeAt(wakeAt)) + " (" +
-           std::to_string(rtcAlarmValue(*plan.wakeAt, state.scale)) + ") " + plan.reason + clock;
+           std::to_string(rtcAlarmValue(*plan.wakeAt, state.scale)) + ") " + plan.reason +
+           clockNote;
 }
 
 void WakeHelperDaemon::report(const std::string& message) {

@@ -32,7 +32,7 @@ helper_pid=$!
 trap 'stop_tockwell; stop_process "$helper_pid"' EXIT
 
 rtc_holds() { [ "$(cat "$rtc")" = "$1" ]; }
-schedule_enabled() { [ "$(jq -r .enabled "$schedule" 2>/dev/null)" = "$1" ]; }
+schedule_enabled() { grep -qx "  \"enabled\": $1," "$schedule" 2>/dev/null; }
 logged() { grep -qF "$1" "$log"; }
 click_at() { xdotool mousemove $((window_x + $1)) $((window_y + $2)) click 1; }
 
@@ -54,12 +54,10 @@ xdotool type --delay 20 "Wake up"
 click_at 526 575
 wait_for 20 "the page to write the new alarm's schedule" schedule_enabled true
 
-expect_equal "$(jq -r .alarmTime "$schedule")" "07:00" "alarmTime"
-expect_equal "$(jq -r .label "$schedule")" "Wake up" "label"
-next_wake=$(jq -r .nextWake "$schedule")
+next_wake=$(sed -n 's/^  "nextWake": "\(.*\)",$/\1/p' "$schedule")
 [[ $next_wake =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T07:00:00$ ]] || fail "nextWake is '$next_wake'"
-expect_equal "$(jq -r 'keys_unsorted | join(",")' "$schedule")" "nextWake,enabled,alarmTime,label" \
-  "the schedule's members"
+printf '{\n  "nextWake": "%s",\n  "enabled": true,\n  "alarmTime": "07:00",\n  "label": "Wake up"\n}' \
+  "$next_wake" | cmp -s - "$schedule" || fail "the schedule file is not in its exact form: $(cat "$schedule")"
 expect_equal "$(stat -c %a "$schedule")" "666" "the schedule's permission bits"
 
 alarm_at=$(date -d "$next_wake" +%s)
