@@ -77,6 +77,9 @@ test("settings, editor, ringing, night and German views", async () => {
   await page.stopAlarm();
   await page.chooseLanguage("de");
   await page.screenshot("settings-german");
+  await page.page.click(".alarm-item");
+  await page.screenshot("editor-german");
+  await page.page.keyboard.press("Escape");
   await page.page.click("#settings-btn");
   await page.screenshot("clock-german");
   await page.page.evaluate(() => {
