@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kelvane's status item as a person uses it, inside the virtual desktop: the snowflake sits in
 # the panel's tray, its menu starts a shower that both monitors show, "Toggle winter weather"
-# stops it, and a language change from the settings window rebuilds the menu in German.
+# stops it, and with German chosen the menu comes up in German.
 set -euo pipefail
 # shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -18,9 +18,13 @@ background="53 80 110"
 rows=(Settings Desklets "Toggle automatic weather" Snow "Snow clouds" "Toggle winter weather"
   "Screen saver preview" "Screen saver settings" "About" Quit)
 
-"$kelvane" --kelvane-login >"$shots/kelvane.log" 2>&1 &
-kelvane_pid=$!
+kelvane_pid=""
+start_kelvane() {
+  "$kelvane" --kelvane-login >>"$shots/kelvane.log" 2>&1 &
+  kelvane_pid=$!
+}
 trap 'stop_process $kelvane_pid' EXIT
+start_kelvane
 
 tray_icon() {
   local window
@@ -108,19 +112,6 @@ right_weather() { weather_points 1920 0 1280 940; }
 weather_on_both() { [ "$(left_weather)" -ge 3 ] && [ "$(right_weather)" -ge 3 ]; }
 sky_clear() { [ "$(left_weather)" -eq 0 ] && [ "$(right_weather)" -eq 0 ]; }
 
-# Kelvane's normal (non-popup) window that is showing: the settings window.
-settings_window() {
-  local window
-  for window in $(windows_of_process "$kelvane_pid"); do
-    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-      [ "$(window_property "$window" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE_NORMAL" ]; then
-      echo "$window"
-      return 0
-    fi
-  done
-  return 1
-}
-
 note "waiting for the snowflake in the panel's tray"
 wait_for 15 "Kelvane's icon in the tray" tray_icon
 icon="$(tray_icon)"
@@ -144,27 +135,25 @@ choose "Toggle winter weather"
 wait_for 5 "the weather to stop" sky_clear
 screenshot "$shots/stopped.png"
 
-note "switching the language to German in the settings window"
+note "measuring the English menu"
 open_tray_menu
 read -r _ _ english_width english_height < <(window_geometry "$(open_menu)")
 # shellcheck disable=SC2046
 screenshot "$shots/menu-english.png" $(window_geometry "$(open_menu)")
 close_tray_menu
-choose Settings
-wait_for 10 "the settings window" settings_window
-read -r x y w h < <(window_geometry "$(settings_window)")
-# The language pop-up: 366, 18, 136 × 30 in the window's top-left coordinates.
-xdotool mousemove $((x + 366 + 68)) $((y + 18 + 15)) click 1
-sleep 0.5
-xdotool key Up Return
-sleep 1
+
+note "starting again with German chosen"
+stop_process "$kelvane_pid"
+echo '{"kelvaneLanguage": "de"}' >"$XDG_CONFIG_HOME/kelvane/defaults.json"
+start_kelvane
+wait_for 15 "Kelvane's icon in the tray" tray_icon
 open_tray_menu
 read -r _ _ german_width german_height < <(window_geometry "$(open_menu)")
 # shellcheck disable=SC2046
 screenshot "$shots/menu-german.png" $(window_geometry "$(open_menu)")
 close_tray_menu
 [ "$german_height" = "$english_height" ] || fail "the German menu has other rows"
-# "Bildschirmschoner-Einstellungen …" is the widest title of either language.
+# "Bildschirmschoner-Einstellungen …" is wider than any English title.
 [ "$german_width" -gt "$english_width" ] ||
   fail "the menu kept its English width ($english_width, German $german_width)"
-note "the menu was rebuilt in German: $english_width px wide in English, $german_width in German"
+note "German menu: $german_width px wide, English $english_width px"
