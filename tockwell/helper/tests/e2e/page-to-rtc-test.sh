@@ -3,10 +3,12 @@
 # the schedule file that the wake helper (started here, not as a service) turns into the RTC
 # alarm. It runs in a private mount namespace in which /usr/local/bin, /etc/systemd/system
 # and /var/lib are scratch folders, so the bundled install.sh installs for real there and the
-# machine's own folders stay untouched.
+# machine's own folders stay untouched (an ordinary user gets a user namespace for that).
 set -euo pipefail
 if [[ ${WAKE_TEST_ISOLATED:-} != yes ]]; then
-  exec unshare --mount --propagation private env WAKE_TEST_ISOLATED=yes "$0" "$@"
+  namespace=(--mount --propagation private)
+  ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
+  exec unshare "${namespace[@]}" env WAKE_TEST_ISOLATED=yes "$0" "$@"
 fi
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
