@@ -77,9 +77,7 @@ public:
     const std::vector<std::string>& overlayKeys() const { return keys; }
     WeatherControl& weather() { return weatherControl; }
     StatusLine& statusLine() { return message; }
-    const LaunchOptions& launchOptions() const { return launch; }
     bool isAnimating() const { return timer != core::noTimer; }
-    desktop::StatusItem* statusItem() const { return status.get(); }
 
 private:
     Overlay makeOverlay(const desktop::Screen& screen);
