@@ -2,6 +2,7 @@
 #include "platform/core/Process.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "tockwell/native/wake/WakeCommands.h"
+#include "tockwell/native/wake/WakeGeneration.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,6 +70,17 @@ TEST_F(HelperScriptsTest, InstallPlacesTheHelperAndIsSafeToRepeat) {
     EXPECT_EQ(mode(data()), 0777u);
     EXPECT_FALSE(fs::exists(executable().string() + ".new"));
     EXPECT_TRUE(installedForTheAlarmClock());
+}
+
+TEST_F(HelperScriptsTest, TheUnitRunsTheHelperWhereTheAlarmClockLooksForIt) {
+    const WakeGeneration current =
+        currentWakeGeneration(core::Paths([](const std::string&) { return std::nullopt; }, "/"));
+    EXPECT_EQ(helpers.filename(), "helpers");
+    EXPECT_EQ(current.unitFile.filename(), "local.tockwell.wake-helper.service");
+    EXPECT_NE(contents(helpers / current.unitFile.filename())
+                  .find("\nExecStart=" + current.executable.string() + " --data-dir " +
+                        current.dataFolder.string() + " "),
+              std::string::npos);
 }
 
 TEST_F(HelperScriptsTest, UninstallRemovesTheHelperKeepsTheScheduleAndIsSafeToRepeat) {
