@@ -16,10 +16,11 @@ function(kelvane_add_unit_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+  # Discovered tests get their properties through a generated script that splits lists,
+  # so they get one variable only; tests that need a build path take it as a definition.
   gtest_discover_tests(${name}
-    PROPERTIES LABELS unit
     DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "NO_AT_BRIDGE=1;KELVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELVANE_BUNDLE_DIR=${KELVANE_BUNDLE_DIR}")
+    PROPERTIES LABELS unit ENVIRONMENT NO_AT_BRIDGE=1)
   add_dependencies(unit_tests ${name})
 endfunction()
 
