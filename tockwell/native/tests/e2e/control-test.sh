@@ -9,11 +9,16 @@ start_tockwell
 window=$TOCKWELL_WINDOW
 [ -S "$FIRST_SOCKET" ] && [ -S "$SECOND_SOCKET" ] || fail "both sockets should be bound"
 
+# Somewhere else than where the window manager first put it.
+xdotool windowmove "$window" 300 200
+wait_for 5 "the window to move" bash -c "[ \"\$(xwininfo -id $window | awk '/Absolute upper-left X/ { print \$4 }')\" = 300 ]"
+place_before=$(window_geometry "$window")
 "$CONTROL_SEND" "$FIRST_SOCKET" t
 wait_for 5 "t to hide the window" is_hidden "$window"
 "$CONTROL_SEND" "$SECOND_SOCKET" t
 wait_for 5 "t to show the window again" is_viewable "$window"
 wait_for 5 "the shown window to be focused" is_active "$window"
+expect_equal "$(window_geometry "$window")" "$place_before" "place after hiding and showing"
 
 # Only the first byte counts: "tt" hides once.
 "$CONTROL_SEND" "$FIRST_SOCKET" tt
