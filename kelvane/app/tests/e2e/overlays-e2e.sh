@@ -27,6 +27,8 @@ for window in $(kelvane_overlays "$kelvane"); do
   for wanted in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
     [[ "$state" == *"$wanted"* ]] || fail "$window lacks $wanted: $state"
   done
+  xprop -id "$window" WM_HINTS | grep -q "accepts input or input focus: False" ||
+    fail "$window would take the keyboard focus"
   # Sticky: window managers say so with the state or with the desktop "all" (0xFFFFFFFF).
   desktop="$(window_property "$window" _NET_WM_DESKTOP)"
   [[ "$state" == *_NET_WM_STATE_STICKY* || "$desktop" == *4294967295* ]] ||
