@@ -139,10 +139,10 @@ test("the editor closes on Escape and on the background, the panel on a click ou
   await page.page.keyboard.press("Escape");
   assert.equal(await page.isEditorOpen(), false);
   await page.page.click("#add-alarm-btn");
-  await page.page.mouse.click(8, 8);
+  await page.page.mouse.click(20, 20);
   assert.equal(await page.isEditorOpen(), false);
   assert.equal(await page.isVisible("#settings-panel"), true, "closing the editor keeps the panel");
-  await page.page.mouse.click(8, 8);
+  await page.page.mouse.click(20, 20);
   assert.equal(await page.isVisible("#settings-panel"), false);
   await page.close();
 });
