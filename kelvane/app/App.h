@@ -38,8 +38,8 @@ public:
 
     // The start-up sequence, once, when the main loop is about to run.
     void applicationDidFinishLaunching();
-    // Another launch asked for the running instance.
-    void applicationShouldHandleReopen();
+    // Another launch asked for the running instance; its "--shower" starts a shower here.
+    void applicationShouldHandleReopen(const LaunchOptions& again);
     void applicationWillTerminate();
     void quit();
 

@@ -89,9 +89,12 @@ void App::observeDesktop() {
     services.compositor.setChangedHandler([this] { compositorChanged(); });
 }
 
-void App::applicationShouldHandleReopen() {
+void App::applicationShouldHandleReopen(const LaunchOptions& again) {
     core::logInfo("Kelvane was launched again; showing the settings.");
     call(parts.showSettings);
+    if (again.shower == StartShower::atOnce) {
+        weatherControl.snowNow();
+    }
 }
 
 void App::quit() {

@@ -22,7 +22,7 @@ public:
     KelvaneProgram(LaunchOptions launch, std::function<void()> quit);
 
     void launch() { application.applicationDidFinishLaunching(); }
-    void reopen() { application.applicationShouldHandleReopen(); }
+    void reopen(const LaunchOptions& again) { application.applicationShouldHandleReopen(again); }
     void terminate() { application.applicationWillTerminate(); }
 
 private:

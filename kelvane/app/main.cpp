@@ -30,14 +30,14 @@ std::vector<std::string> commandLineArguments(GApplicationCommandLine* commandLi
 // The first command line starts the program; any later one comes from another launch.
 int commandLine(GApplication* application, GApplicationCommandLine* line, gpointer data) {
     auto* entry = static_cast<Entry*>(data);
+    const kelvane::LaunchOptions options = kelvane::parseLaunchOptions(commandLineArguments(line));
     if (entry->program) {
-        entry->program->reopen();
+        entry->program->reopen(options);
         return 0;
     }
-    const std::vector<std::string> arguments = commandLineArguments(line);
     g_application_hold(application);
     entry->program = std::make_unique<kelvane::KelvaneProgram>(
-        kelvane::parseLaunchOptions(arguments), [application] { g_application_quit(application); });
+        options, [application] { g_application_quit(application); });
     entry->program->launch();
     return 0;
 }

@@ -131,6 +131,20 @@ TEST_F(AppScreens, OnlyALaunchByTheUserShowsTheSettingsAndInstallsTheSaver) {
     }
 }
 
+TEST_F(AppScreens, ALaunchAgainShowsTheSettingsAndMayBringAShower) {
+    int settingsShown = 0;
+    parts.showSettings = [&] { ++settingsShown; };
+    App& application = launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});
+    application.applicationShouldHandleReopen(LaunchOptions{});
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_FALSE(application.anySceneActive());
+    application.applicationShouldHandleReopen(
+        LaunchOptions{LaunchKind::byUser, StartShower::atOnce});
+    EXPECT_EQ(settingsShown, 2);
+    EXPECT_TRUE(scene(0).isActive());
+    EXPECT_TRUE(scene(1).isActive());
+}
+
 TEST_F(AppScreens, AFailedSaverInstallationIsReportedAndTheStartGoesOn) {
     parts.installBundledSaver = []() -> std::expected<void, core::Error> {
         return core::failure("disk full");
