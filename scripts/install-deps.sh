@@ -14,7 +14,7 @@ packages=(
   # the virtual desktop of the tests and of the headless run
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-noto-color-emoji
   # the page's browser tests
   chromium
 )
