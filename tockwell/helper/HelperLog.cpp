@@ -1,8 +1,8 @@
 #include "tockwell/helper/HelperLog.h"
 
-#include "tockwell/helper/UniqueDescriptor.h"
 #include "tockwell/native/wake/LocalDateTime.h"
 #include "tockwell/native/wake/TextLines.h"
+#include "tockwell/native/wake/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

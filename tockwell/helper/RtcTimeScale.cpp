@@ -1,7 +1,7 @@
 #include "tockwell/helper/RtcTimeScale.h"
 
-#include "tockwell/helper/UntrustedFile.h"
 #include "tockwell/native/wake/TextLines.h"
+#include "tockwell/native/wake/UntrustedFile.h"
 
 namespace tockwell {
 namespace {

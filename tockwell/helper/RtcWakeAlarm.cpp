@@ -1,6 +1,6 @@
 #include "tockwell/helper/RtcWakeAlarm.h"
 
-#include "tockwell/helper/UniqueDescriptor.h"
+#include "tockwell/native/wake/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "tockwell/helper/WakeHelperDaemon.h"
 
 #include "platform/core/Log.h"
-#include "tockwell/helper/UntrustedFile.h"
 #include "tockwell/native/wake/LocalDateTime.h"
+#include "tockwell/native/wake/UntrustedFile.h"
 #include "tockwell/native/wake/WakeSchedule.h"
 
 namespace tockwell {

@@ -1,7 +1,7 @@
 // The commands that install, remove and report on the wake helper.
-#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "tockwell/native/wake/TextLines.h"
+#include "tockwell/native/wake/UntrustedFile.h"
 #include "tockwell/native/wake/WakeCommands.h"
 #include "tockwell/native/wake/WakeGeneration.h"
 #include "tockwell/native/wake/WakeSchedule.h"
@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 // pkexec's exit status when the authentication dialog was dismissed.
 constexpr int pkexecDialogDismissed = 126;
 constexpr std::size_t logTailLineCount = 10;
+// The helper starts its log afresh at 1 MiB; anything much larger is not its log.
+constexpr std::size_t helperLogSizeLimitBytes = 4 * 1024 * 1024;
 
 // The texts of one privileged script run; install and uninstall differ only in these.
 struct ScriptTexts {
@@ -111,13 +113,16 @@ bool WakeCommands::isWakeHelperInstalled() const {
 core::Json WakeCommands::getWakeHelperStatus() const {
     const WakeGeneration generation = activeWakeGeneration(paths);
     std::optional<WakeSchedule> schedule;
-    if (const auto text = core::readFile(generation.scheduleFile(), wakeScheduleSizeLimitBytes)) {
+    // Anyone may replace files in the shared folder, so they are read as untrusted files:
+    // a planted pipe must not stall the status.
+    if (const auto text =
+            readUntrustedFile(generation.scheduleFile(), wakeScheduleSizeLimitBytes)) {
         if (auto parsed = parseWakeSchedule(*text)) {
             schedule = std::move(*parsed);
         }
     }
     core::Json logTail = nullptr;
-    if (const auto log = core::readFile(generation.helperLog())) {
+    if (const auto log = readUntrustedFile(generation.helperLog(), helperLogSizeLimitBytes)) {
         logTail = lastLines(withInvalidUtf8Replaced(*log), logTailLineCount);
     }
     return {

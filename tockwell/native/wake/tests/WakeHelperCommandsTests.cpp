@@ -96,6 +96,16 @@ TEST_F(WakeCommandsTest, StatusNeedsTheLabelInTheListingAndAnEnabledParsedSchedu
     }
 }
 
+TEST_F(WakeCommandsTest, StatusIsNotStalledByPipesPlantedInTheSharedFolder) {
+    fs::create_directories(system("var/lib/tockwell"));
+    ASSERT_EQ(mkfifo(system("var/lib/tockwell/schedule.json").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo(system("var/lib/tockwell/helper.log").c_str(), 0666), 0);
+    const core::Json status = commands().getWakeHelperStatus();
+    EXPECT_EQ(status["has_schedule"], false);
+    EXPECT_EQ(status["next_wake"], nullptr);
+    EXPECT_EQ(status["log_tail"], nullptr);
+}
+
 TEST_F(WakeCommandsTest, StatusIgnoresAnOversizedSchedule) {
     write("var/lib/tockwell/schedule.json",
           R"({"nextWake":"2026-12-24T07:30:00","enabled":true,"pad":")" +

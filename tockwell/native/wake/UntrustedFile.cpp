@@ -1,6 +1,6 @@
-#include "tockwell/helper/UntrustedFile.h"
+#include "tockwell/native/wake/UntrustedFile.h"
 
-#include "tockwell/helper/UniqueDescriptor.h"
+#include "tockwell/native/wake/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

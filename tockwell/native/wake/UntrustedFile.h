@@ -1,4 +1,4 @@
-// Reading a file that anyone may have replaced: no symbolic links followed, no waiting on
+// Reading a file in a folder that anyone may write: no symbolic links followed, no waiting on
 // pipes or devices, and a size limit.
 #pragma once
 
