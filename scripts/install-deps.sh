@@ -11,6 +11,8 @@ packages=(
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # the alarm clock installs its wake helper through the administrator prompt
+  pkexec
   # the virtual desktop of the tests and of the headless run
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
