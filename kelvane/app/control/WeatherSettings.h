@@ -26,10 +26,11 @@ struct NumberSetting {
 
 inline constexpr double longestTimingSeconds = 86400;
 
-// Percentages; the ranges are the settings window's slider ranges.
-inline constexpr NumberSetting extentSetting{"extent", 70, 10, 100};
-inline constexpr NumberSetting densitySetting{"density", 70, 10, 100};
-inline constexpr NumberSetting intensitySetting{"intensity", 65, 10, 100};
+// Percentages, so that every weather option is a fraction 0…1. (The settings window's sliders
+// offer less: 10 to 100, the wind 0 to 100.)
+inline constexpr NumberSetting extentSetting{"extent", 70, 0, 100};
+inline constexpr NumberSetting densitySetting{"density", 70, 0, 100};
+inline constexpr NumberSetting intensitySetting{"intensity", 65, 0, 100};
 inline constexpr NumberSetting windSetting{"wind", 25, 0, 100};
 // Seconds; the ranges are those the timing fields accept.
 inline constexpr NumberSetting durationMinSetting{"durationMin", 25, 5, longestTimingSeconds};

@@ -35,10 +35,10 @@ TEST_F(WeatherSettingsTest, AFreshInstallYieldsTheRegisteredDefaults) {
 }
 
 TEST_F(WeatherSettingsTest, StoredValuesAreReadAsFractionsAndOrderedBounds) {
-    const WeatherSettings settings = settingsFrom(R"({"extent": 40, "density": 55.5,
+    const WeatherSettings settings = settingsFrom(R"({"extent": 5, "density": 55.5,
         "intensity": 100, "wind": 0, "retain": false, "durationMin": 90, "durationMax": 30,
         "pauseMin": 20, "pauseMax": 10, "automatic": true})");
-    EXPECT_EQ(settings.weatherOptions(), (WeatherOptions{0.40, 0.555, 1.0, 0.0, false}));
+    EXPECT_EQ(settings.weatherOptions(), (WeatherOptions{0.05, 0.555, 1.0, 0.0, false}));
     EXPECT_EQ(settings.timingBounds(), (TimingBounds{30, 90, 10, 20})) << "each pair ordered";
     EXPECT_TRUE(settings.automatic());
 }
@@ -50,8 +50,8 @@ TEST_F(WeatherSettingsTest, BadStoredValuesFallBackWithoutLosingWhatTheUserStore
     const WeatherSettings settings = settingsFrom(contents);
     const WeatherOptions options = settings.weatherOptions();
     EXPECT_DOUBLE_EQ(options.extent, 0.70) << "text reads as the registered default";
-    EXPECT_DOUBLE_EQ(options.density, 0.10) << "negative reads as the slider minimum";
-    EXPECT_DOUBLE_EQ(options.intensity, 1.0) << "huge reads as the slider maximum";
+    EXPECT_DOUBLE_EQ(options.density, 0.0) << "negative reads as no density";
+    EXPECT_DOUBLE_EQ(options.intensity, 1.0) << "huge reads as the full intensity";
     EXPECT_DOUBLE_EQ(options.windStrength, 0.25);
     EXPECT_TRUE(options.retainSnow);
     EXPECT_EQ(settings.timingBounds(), (TimingBounds{5, 86400, 120, 360}))
