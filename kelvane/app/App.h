@@ -6,6 +6,7 @@
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
 #include "kelvane/app/StatusLine.h"
+#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
 #include "kelvane/app/control/WeatherControl.h"
 #include "kelvane/app/control/WeatherTargets.h"
@@ -46,6 +47,8 @@ public:
     // The status item and its menu, rebuilt whenever a text in it changes.
     void makeMenu();
     void rebuildMenu();
+    // Switches and stores the language, then rebuilds every text on show.
+    void changeLanguage(Language language);
 
     void rebuildScreens();
     void refreshWallpapers();

@@ -30,6 +30,14 @@ void App::rebuildMenu() {
     }
 }
 
+void App::changeLanguage(Language language) {
+    const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    rebuildMenu();
+    message.show(confirmation);
+    // The compositor notice, when it shows, is the one text that outlives the confirmation.
+    reportCompositor();
+}
+
 void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });

@@ -48,5 +48,18 @@ TEST_F(AppStatusMenu, WithoutAnyTrayTheStatusLineSaysHowToReachKelvane) {
     EXPECT_EQ(application.statusLine().text(), trayMissingNotice());
 }
 
+TEST_F(AppStatusMenu, ALanguageChangeRebuildsTheMenuInThatLanguage) {
+    App& application = launch();
+    ASSERT_EQ(statusItem->menuBuilds(), 1);
+    const std::string englishTitle = statusItem->menu().at(0).title;
+
+    application.changeLanguage(Language::german);
+
+    EXPECT_EQ(statusItem->menuBuilds(), 2);
+    EXPECT_NE(statusItem->menu().at(0).title, englishTitle);
+    EXPECT_EQ(application.statusLine().text(), "Sprache: Deutsch.");
+    EXPECT_EQ(defaults.stringValue("kelvaneLanguage"), "de");
+}
+
 } // namespace
 } // namespace kelvane::testing
