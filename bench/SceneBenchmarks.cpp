@@ -49,6 +49,8 @@ void describeScene(benchmark::State& state, const KelvaneScene& scene) {
     }
 }
 
+// Ten simulated seconds from the 3 000-flake state: run longer, the shower would thin out
+// whenever its largest cloud wraps round.
 void advanceShower(benchmark::State& state) {
     auto scene = makeShowerScene({}, cloudTexture());
     for (auto iteration : state) {
@@ -56,7 +58,7 @@ void advanceShower(benchmark::State& state) {
     }
     describeScene(state, *scene);
 }
-BENCHMARK(advanceShower)->Unit(benchmark::kMicrosecond);
+BENCHMARK(advanceShower)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
 
 void drawShower(benchmark::State& state) {
     const KelvaneScene& scene = showerScene();
