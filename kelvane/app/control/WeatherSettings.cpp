@@ -1,7 +1,5 @@
 #include "kelvane/app/control/WeatherSettings.h"
 
-#include "platform/core/Log.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,7 +10,7 @@
 namespace kelvane {
 namespace {
 
-// Whole numbers go into the file as integers, the way the original defaults look.
+// Whole numbers are stored as integers, like the registered defaults.
 core::Json jsonNumber(double value) {
     const double whole = std::round(value);
     if (whole == value && std::abs(whole) < 9.0e15) {
