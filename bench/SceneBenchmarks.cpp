@@ -91,9 +91,11 @@ void drawShowerClouds(benchmark::State& state) {
     const KelvaneScene& scene = showerScene();
     FrameSurface frame;
     useSceneCoordinates(frame.context.get(), scene.bounds());
-    CloudLayer clouds;
+    ResizedPictures pictures;
     for (auto iteration : state) {
-        clouds.draw(frame.context.get(), scene);
+        pictures.beginFrame();
+        drawClouds(frame.context.get(), scene, pictures);
+        pictures.endFrame();
         cairo_surface_flush(frame.surface.get());
     }
     describeScene(state, scene);

@@ -1,7 +1,6 @@
 #include "kelvane/scene/drawing/CairoPicture.h"
 
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 
 #include <cstring>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -58,7 +57,6 @@ std::uint32_t premultipliedPixel(const guchar* source, bool hasAlpha) {
 std::expected<DecodedPicture, core::Error> decodePicture(const std::filesystem::path& file) {
     std::expected<ObjectHandle<GdkPixbuf>, core::Error> pixbuf = readPixbuf(file);
     if (!pixbuf) {
-        core::logError(pixbuf.error().message);
         return std::unexpected(pixbuf.error());
     }
     GdkPixbuf* source = pixbuf->get();
@@ -67,7 +65,6 @@ std::expected<DecodedPicture, core::Error> decodePicture(const std::filesystem::
     picture.height = gdk_pixbuf_get_height(source);
     picture.surface = makeImageSurface(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
     if (!picture.surface) {
-        core::logError("no memory for the picture " + file.string());
         return core::failure("no memory for the picture " + file.string());
     }
     const bool hasAlpha = gdk_pixbuf_get_has_alpha(source);

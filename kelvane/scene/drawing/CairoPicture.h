@@ -23,7 +23,8 @@ struct DecodedPicture {
     int height = 0;
 };
 
-// PNG or JPEG through gdk-pixbuf. Fails for a missing, oversized or undecodable file.
+// PNG or JPEG through gdk-pixbuf. Fails for a missing, oversized or undecodable file; the
+// caller logs what the failure means to it.
 std::expected<DecodedPicture, core::Error> decodePicture(const std::filesystem::path& file);
 
 class CairoPicture final : public ScenePicture {

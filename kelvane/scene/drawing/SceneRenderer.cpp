@@ -5,6 +5,7 @@
 #include "kelvane/scene/drawing/CairoPicture.h"
 #include "kelvane/scene/drawing/ChristmasLights.h"
 #include "kelvane/scene/drawing/ClockLayer.h"
+#include "kelvane/scene/drawing/CloudLayer.h"
 #include "kelvane/scene/drawing/Colour.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
@@ -54,6 +55,7 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
                          const DrawContext& drawContext) {
     const core::Rect& bounds = scene.bounds();
     const core::Rect dirty = drawContext.dirtyRect.value_or(bounds);
+    pictures.beginFrame();
     cairo_save(context);
     useSceneCoordinates(context, bounds);
     cairo_rectangle(context, dirty.minX(), dirty.minY(), dirty.width(), dirty.height());
@@ -70,12 +72,13 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
         fillBounds(context, bounds, Colour{0, 0, 0, scene.shade()});
     }
     drawWalk(context, scene, drawContext);
-    clouds.draw(context, scene);
+    drawClouds(context, scene, pictures);
     drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
     if (scene.showsClock()) {
         drawClock(context, scene, drawContext, texts);
     }
     cairo_restore(context);
+    pictures.endFrame();
 }
 
 void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
@@ -87,8 +90,8 @@ void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scen
     cairo_save(context);
     applySaverPan(context, scene, drawContext);
     if (const CairoPicture* picture = CairoPicture::from(background)) {
-        drawPictureInRect(context, picture->surface(),
-                          imageFrame(scene, picture->size(), drawContext), 1);
+        pictures.draw(context, picture->surface(), imageFrame(scene, picture->size(), drawContext),
+                      1);
     }
     if (scene.showsTree()) {
         const core::Rect frame = imageFrame(scene, *scene.imageSize(), drawContext);

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "kelvane/scene/KelvaneScene.h"
-#include "kelvane/scene/drawing/CloudLayer.h"
 #include "kelvane/scene/drawing/DrawContext.h"
 #include "kelvane/scene/drawing/FlakeSprites.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
+#include "kelvane/scene/drawing/ResizedPictures.h"
 
 #include <cairo.h>
 
@@ -37,7 +37,7 @@ private:
 
     KelvaneTextCache& texts;
     FlakeSprites flakeSprites;
-    CloudLayer clouds;
+    ResizedPictures pictures;
 };
 
 } // namespace kelvane

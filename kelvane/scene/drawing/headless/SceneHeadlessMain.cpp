@@ -3,8 +3,11 @@
 // time per step and per frame.
 //
 //   kelvane-scene-headless [--width W] [--height H] [--scale S] [--flakes N] [--steps N]
-//                          [--seed N] [--resources DIR] [--clock] [--tree]
-//                          [--background FILE] [--output FILE] [--dock-output FILE]
+//                          [--seed N] [--resources DIR] [--clock] [--wallpaper FILE]
+//                          [--output FILE] [--dock-output FILE]
+//
+// --wallpaper paints the picture behind the weather, the way the saver's preview does, and
+// hangs the Christmas lights on it when its name is one of the bundled wallpapers'.
 
 #include "kelvane/scene/drawing/CairoPicture.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +37,15 @@ struct Options {
     long steps = 120;
     std::string resources;
     bool clock = false;
-    bool tree = false;
-    std::string background;
+    std::string wallpaper;
     std::string output = "kelvane-scene.png";
     std::string dockOutput;
 };
 
 void printUsage() {
     std::fputs("usage: kelvane-scene-headless [--width W] [--height H] [--scale S] [--flakes N]\n"
-               "         [--steps N] [--seed N] [--resources DIR] [--clock] [--tree]\n"
-               "         [--background FILE] [--output FILE] [--dock-output FILE]\n",
+               "         [--steps N] [--seed N] [--resources DIR] [--clock] [--wallpaper FILE]\n"
+               "         [--output FILE] [--dock-output FILE]\n",
                stderr);
 }
 
@@ -81,9 +84,9 @@ bool readText(const std::vector<std::string_view>& arguments, std::size_t& index
 
 std::optional<Options> parseOptions(const std::vector<std::string_view>& arguments) {
     Options options;
-    if (const char* bundle = std::getenv("KELVANE_BUNDLE_DIR")) {
-        options.resources = std::string(bundle) + "/Contents/Resources";
-    }
+    const char* bundle = std::getenv("KELVANE_BUNDLE_DIR");
+    options.resources =
+        bundle ? std::string(bundle) + "/Contents/Resources" : KELVANE_BUILD_RESOURCES;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view name = arguments[index];
         bool understood = false;
@@ -101,14 +104,14 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& argumen
             understood = readPositive(arguments, index, options.recipe.seed);
         } else if (name == "--resources") {
             understood = readText(arguments, index, options.resources);
-        } else if (name == "--background") {
-            understood = readText(arguments, index, options.background);
+        } else if (name == "--wallpaper") {
+            understood = readText(arguments, index, options.wallpaper);
         } else if (name == "--output") {
             understood = readText(arguments, index, options.output);
         } else if (name == "--dock-output") {
             understood = readText(arguments, index, options.dockOutput);
-        } else if (name == "--clock" || name == "--tree") {
-            (name == "--clock" ? options.clock : options.tree) = true;
+        } else if (name == "--clock") {
+            options.clock = true;
             understood = true;
         }
         if (!understood) {
@@ -132,16 +135,17 @@ std::shared_ptr<const CloudTexture> loadTexture(const Options& options) {
 
 void dressScene(KelvaneScene& scene, const Options& options) {
     scene.setShowsClock(options.clock);
-    if (options.tree) {
-        scene.setWallpaperName("Kelvane-Mac-16x9");
-        scene.setDesktopImageSize(core::Size{1920, 1080});
-        scene.setChristmas(true);
+    if (options.wallpaper.empty()) {
+        return;
     }
-    if (!options.background.empty()) {
-        if (auto picture = CairoPicture::load(options.background)) {
-            scene.setBackground(*picture);
-        }
+    auto picture = CairoPicture::load(options.wallpaper);
+    if (!picture) {
+        core::logError("drawing without the wallpaper: " + picture.error().message);
+        return;
     }
+    scene.setBackground(*picture);
+    scene.setWallpaperName(std::filesystem::path(options.wallpaper).filename().string());
+    scene.setChristmas(true);
 }
 
 bool writeDockSnow(const KelvaneScene& scene, const std::string& file) {
