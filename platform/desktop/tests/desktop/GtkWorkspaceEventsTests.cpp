@@ -1,0 +1,60 @@
+// Runs inside the virtual desktop (openbox keeps _NET_CURRENT_DESKTOP and _NET_ACTIVE_WINDOW).
+#include "platform/core/Process.h"
+#include "platform/desktop/GtkWorkspaceEvents.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+namespace desktop {
+namespace {
+
+class GtkWorkspaceEventsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gdk_set_allowed_backends("x11");
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    }
+
+    void SetUp() override {
+        events.setHandlers(WorkspaceHandlers{
+            .resumed = {},
+            .dayChanged = {},
+            .workspaceChanged = [this] { ++workspaceChanges; },
+            .activated = [this] { ++activations; },
+        });
+    }
+
+    // Runs the main loop until the counter moves, for at most about ten seconds.
+    static bool waitFor(const int& counter) {
+        const int before = counter;
+        for (int round = 0; round < 1000 && counter == before; ++round) {
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
+            g_usleep(10000);
+        }
+        return counter > before;
+    }
+
+    GtkWorkspaceEvents events{gdk_display_get_default()};
+    int workspaceChanges = 0;
+    int activations = 0;
+};
+
+TEST_F(GtkWorkspaceEventsTest, ASwitchToAnotherWorkspaceIsReported) {
+    for (const char* workspace : {"1", "0"}) {
+        const auto result = core::runProcess({"xdotool", "set_desktop", workspace});
+        ASSERT_TRUE(result && result->succeeded());
+        EXPECT_TRUE(waitFor(workspaceChanges)) << "workspace " << workspace;
+    }
+}
+
+TEST_F(GtkWorkspaceEventsTest, OurWindowBecomingActiveIsReported) {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window), 200, 100);
+    gtk_window_present(GTK_WINDOW(window));
+    EXPECT_TRUE(waitFor(activations));
+    gtk_widget_destroy(window);
+}
+
+} // namespace
+} // namespace desktop
