@@ -1,10 +1,12 @@
-// A small cloud picture written to a test's folder.
+// A small cloud picture written to a test's folder, and its texture.
 #pragma once
 
 #include "kelvane/scene/drawing/CairoHandles.h"
+#include "kelvane/scene/drawing/CloudPicture.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace kelvane::testing {
 
@@ -23,6 +25,13 @@ inline std::filesystem::path writeCloudPicture(const core::testing::TemporaryFol
     const std::filesystem::path file = folder / "snow-cloud-bank.png";
     cairo_surface_write_to_png(image.get(), file.c_str());
     return file;
+}
+
+// The texture of that picture; null when it could not be loaded.
+inline std::shared_ptr<const CloudTexture>
+loadTestCloudTexture(const core::testing::TemporaryFolder& folder) {
+    auto texture = loadCloudTexture(writeCloudPicture(folder));
+    return texture ? *texture : nullptr;
 }
 
 } // namespace kelvane::testing

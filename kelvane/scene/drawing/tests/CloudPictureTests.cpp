@@ -79,14 +79,12 @@ int cloudCoverage(const KelvaneScene& scene, cairo_surface_t* surface) {
 
 TEST(CloudPictureTests, CloudsAreDrawnOnlyWithTheirPicture) {
     core::testing::TemporaryFolder folder;
-    auto texture = loadCloudTexture(testing::writeCloudPicture(folder));
+    const auto texture = testing::loadTestCloudTexture(folder);
     ASSERT_TRUE(texture);
-    ShowerSceneRecipe recipe;
-    recipe.viewSize = {640, 360};
-    recipe.flakeCount = 200;
     for (const bool withPicture : {true, false}) {
         SCOPED_TRACE(withPicture);
-        auto scene = makeShowerScene(recipe, withPicture ? *texture : nullptr);
+        auto scene = makeShowerScene({.viewSize = {640, 360}, .flakeCount = 200},
+                                     withPicture ? texture : nullptr);
         ASSERT_EQ(scene->clouds().size(), 3u);
         ASSERT_GE(scene->flakes().size(), 200u);
         SurfaceHandle surface = testing::makeTestSurface(640, 360);

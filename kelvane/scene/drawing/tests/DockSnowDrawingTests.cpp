@@ -14,10 +14,7 @@ using testing::paintedPixels;
 
 // A shower that has left snow on the left part of its Dock.
 std::unique_ptr<KelvaneScene> snowyDockScene() {
-    ShowerSceneRecipe recipe;
-    recipe.viewSize = {400, 200};
-    recipe.flakeCount = 100;
-    auto scene = makeShowerScene(recipe, nullptr);
+    auto scene = makeShowerScene({.viewSize = {400, 200}, .flakeCount = 100}, nullptr);
     for (int step = 0; step < 60 * 60; ++step) {
         scene->advance(1.0 / 60);
     }

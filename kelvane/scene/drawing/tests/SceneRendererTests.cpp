@@ -223,12 +223,9 @@ TEST(SceneRendererTests, TheSaverPictureSwaysSidewaysEveryTwoMinutes) {
 
 TEST(SceneRendererTests, TheShadeDarkensEverythingUnderTheWeather) {
     core::testing::TemporaryFolder folder;
-    auto texture = loadCloudTexture(testing::writeCloudPicture(folder));
+    const auto texture = testing::loadTestCloudTexture(folder);
     ASSERT_TRUE(texture);
-    ShowerSceneRecipe recipe;
-    recipe.viewSize = {320, 180};
-    recipe.flakeCount = 20;
-    auto scene = makeShowerScene(recipe, *texture);
+    auto scene = makeShowerScene({.viewSize = {320, 180}, .flakeCount = 20}, texture);
     scene->setShadeSun(true);
     // The sun in the middle of the largest cloud's opaque band.
     scene->setSun({0.5, 0.8});
