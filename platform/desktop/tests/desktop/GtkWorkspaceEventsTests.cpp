@@ -22,6 +22,8 @@ protected:
             .workspaceChanged = [this] { ++workspaceChanges; },
             .activated = [this] { ++activations; },
         });
+        // The root window's event mask must reach the server before another client acts.
+        gdk_display_sync(gdk_display_get_default());
     }
 
     // Runs the main loop until the counter moves, for at most about ten seconds.
