@@ -11,6 +11,29 @@ namespace desktop {
 namespace {
 
 constexpr const char* gnomeBackgroundSchema = "org.gnome.desktop.background";
+constexpr const char* gnomeInterfaceSchema = "org.gnome.desktop.interface";
+
+// GSettings aborts on a schema that is not installed or a key it lacks (older desktops lack
+// the dark picture), so both are looked up first.
+std::optional<std::string> stringSetting(const char* schemaId, const char* key) {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema =
+        source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
+    if (!schema) {
+        return std::nullopt;
+    }
+    const bool hasKey = g_settings_schema_has_key(schema, key);
+    g_settings_schema_unref(schema);
+    if (!hasKey) {
+        return std::nullopt;
+    }
+    GSettings* settings = g_settings_new(schemaId);
+    gchar* value = g_settings_get_string(settings, key);
+    std::string text = value ? value : "";
+    g_free(value);
+    g_object_unref(settings);
+    return text;
+}
 
 bool listNames(std::string_view list, std::initializer_list<std::string_view> names) {
     for (const auto part : std::views::split(list, ':')) {
@@ -75,21 +98,16 @@ DesktopPictureReader::currentPicture(const Screen& screen) const {
     return std::nullopt;
 }
 
-// g_settings_new aborts on a schema that is not installed, so look it up first.
+// GNOME shows its dark picture while the dark style is chosen and one is set.
 std::optional<std::filesystem::path> DesktopPictureReader::gnomePicture() const {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, gnomeBackgroundSchema, TRUE) : nullptr;
-    if (!schema) {
-        return std::nullopt;
+    const bool dark = stringSetting(gnomeInterfaceSchema, "color-scheme") == "prefer-dark";
+    if (dark) {
+        if (auto picture = pathFromUri(
+                stringSetting(gnomeBackgroundSchema, "picture-uri-dark").value_or(""))) {
+            return picture;
+        }
     }
-    g_settings_schema_unref(schema);
-    GSettings* settings = g_settings_new(gnomeBackgroundSchema);
-    gchar* uri = g_settings_get_string(settings, "picture-uri");
-    const std::string text = uri ? uri : "";
-    g_free(uri);
-    g_object_unref(settings);
-    return pathFromUri(text);
+    return pathFromUri(stringSetting(gnomeBackgroundSchema, "picture-uri").value_or(""));
 }
 
 std::optional<std::filesystem::path> DesktopPictureReader::xfcePicture(const Screen& screen) const {
