@@ -15,6 +15,8 @@ set -euo pipefail
 
 session_source="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repository_root="$(cd "$session_source/../.." && pwd)"
+# shellcheck source=desktop-lib.sh
+source "$session_source/desktop-lib.sh"
 
 usage() {
   echo "usage: $0 run [--dock] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
@@ -53,17 +55,6 @@ started_pids=()
 command_pid=""
 
 log() { echo "virtual-desktop: $*" >&2; }
-
-stop_process() {
-  local pid="$1"
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 
 stop_everything() {
   local status=$?
