@@ -4,13 +4,22 @@ kelvane_executable() {
   echo "$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
 }
 
-# The viewable overlay windows of a Kelvane process: its UTILITY windows, as hex ids.
-kelvane_overlays() {
+# Every overlay window of a Kelvane process, shown or not: its UTILITY windows, as hex ids.
+kelvane_all_overlays() {
   local pid="$1" window
   for window in $(xdotool search --pid "$pid" --name '^Kelvane$' 2>/dev/null); do
     window=$(printf '0x%x' "$window")
-    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
-      xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q UTILITY; then
+    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q UTILITY; then
+      echo "$window"
+    fi
+  done
+}
+
+# The overlays that are on screen.
+kelvane_overlays() {
+  local window
+  for window in $(kelvane_all_overlays "$1"); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
       echo "$window"
     fi
   done

@@ -69,6 +69,8 @@ unplug_monitor DUMMY2
 wait_for 10 "two overlays again" has_overlay_count "$kelvane" 2
 expect_equal "$(kelvane_overlay_geometries "$kelvane" | tr '\n' ';')" \
   "0 0 1920 1079;1920 0 1280 1023;" "overlay geometries after unplugging"
+# The unplugged monitor's overlay is gone, not just hidden.
+expect_equal "$(kelvane_all_overlays "$kelvane" | wc -l)" 2 "overlay windows after unplugging"
 
 kill -0 "$kelvane" || fail "Kelvane ended early"
 note "passed"
