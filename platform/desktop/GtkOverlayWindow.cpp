@@ -38,6 +38,8 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
     g_signal_connect(window, "unmap-event", G_CALLBACK(unmapped), this);
     g_signal_connect(gdkScreen, "composited-changed", G_CALLBACK(compositedChanged), this);
     placeWindow();
+    // The window exists on the server from the start, shown or not.
+    gtk_widget_realize(window);
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {

@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Kelvane in a two-monitor desktop: one transparent, click-through overlay per monitor with
-# the window properties that keep it below everything and out of taskbar and pager; a third
-# monitor plugged in adds one overlay, unplugging removes it; no settings window when
-# started by the login launcher.
+# the window properties that keep it below everything and out of taskbar and pager, shown
+# once a shower begins; a third monitor plugged in adds one overlay, unplugging removes it;
+# no settings window when started by the login launcher.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 source "$here/overlay-lib.sh"
 
-"$(kelvane_executable)" --shower --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
+"$(kelvane_executable)" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
 kelvane=$!
 trap 'stop_process $kelvane' EXIT
 
-wait_for 10 "two overlays" has_overlay_count "$kelvane" 2
+# One overlay per monitor from the start, kept off the screen while nothing needs it.
+has_overlay_windows() { [ "$(kelvane_all_overlays "$kelvane" | wc -l)" -eq 2 ]; }
+wait_for 10 "two overlay windows" has_overlay_windows
+sleep 1
+expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays on screen before any weather"
+
+# A second launch hands its shower to the running Kelvane and ends.
+"$(kelvane_executable)" --shower >>"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 ||
+  fail "the second launch failed"
+wait_for 10 "two overlays on screen" has_overlay_count "$kelvane" 2
 note "overlays: $(kelvane_overlays "$kelvane" | tr '\n' ' ')"
 
 # Each covers its monitor but for the bottom row (a monitor-sized undecorated window would
