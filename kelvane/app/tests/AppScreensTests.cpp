@@ -32,6 +32,24 @@ TEST_F(AppScreens, KeepsTheSceneOfEveryScreenWhoseKeyIsUnchanged) {
     EXPECT_EQ(windows.windows().size(), 3u);
 }
 
+TEST_F(AppScreens, AResizedScreenKeepsItsSceneAndItsShower) {
+    App& application = launch();
+    application.weather().snowNow();
+    runFrames(30);
+    const KelvaneScene* left = application.overlays()[0].scene.get();
+    const desktop::Screen smaller =
+        desktop::testing::makeScreen("DUMMY0", core::Rect(0, 0, 1600, 900));
+
+    screens.setScreens({smaller, rightScreen});
+
+    EXPECT_EQ(application.overlays()[0].scene.get(), left);
+    EXPECT_EQ(left->bounds(), core::Rect(0, 0, 1600, 900));
+    EXPECT_EQ(application.overlays()[0].window->frame(), smaller.frame);
+    EXPECT_TRUE(left->isActive());
+    EXPECT_NEAR(left->elapsed(), 0.5, 1e-9);
+    EXPECT_EQ(windows.windows().size(), 2u);
+}
+
 TEST_F(AppScreens, OrdersOutAndDropsTheOverlayOfAnUnpluggedScreen) {
     App& application = launch();
     application.weather().snowNow();
