@@ -1,6 +1,7 @@
 // Runs inside the virtual desktop: DUMMY0 1920x1080 at (0, 0), DUMMY1 1280x1024 right of it.
 #include "platform/core/Process.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/tests/desktop/DesktopTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -10,10 +11,7 @@ namespace {
 
 class GdkScreenListTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        gdk_set_allowed_backends("x11");
-        ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-    }
+    static void SetUpTestSuite() { testing::initialiseGtk(); }
 
     void SetUp() override {
         list.setChangedHandler([this] { ++changes; });
@@ -36,15 +34,9 @@ protected:
         }
     }
 
-    // Runs the main loop until the list has reported a change, for at most about ten seconds.
     bool waitForChange() {
         const int before = changes;
-        for (int round = 0; round < 1000 && changes == before; ++round) {
-            while (g_main_context_iteration(nullptr, FALSE)) {
-            }
-            g_usleep(10000);
-        }
-        return changes > before;
+        return testing::runMainLoopUntil([&] { return changes > before; });
     }
 
     GdkScreenList list{gdk_display_get_default()};

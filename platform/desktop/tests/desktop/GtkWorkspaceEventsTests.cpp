@@ -1,6 +1,7 @@
 // Runs inside the virtual desktop (openbox keeps _NET_CURRENT_DESKTOP and _NET_ACTIVE_WINDOW).
 #include "platform/core/Process.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/tests/desktop/DesktopTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -10,10 +11,7 @@ namespace {
 
 class GtkWorkspaceEventsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        gdk_set_allowed_backends("x11");
-        ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
-    }
+    static void SetUpTestSuite() { testing::initialiseGtk(); }
 
     void SetUp() override {
         events.setHandlers(WorkspaceHandlers{
@@ -26,15 +24,9 @@ protected:
         gdk_display_sync(gdk_display_get_default());
     }
 
-    // Runs the main loop until the counter moves, for at most about ten seconds.
     static bool waitFor(const int& counter) {
         const int before = counter;
-        for (int round = 0; round < 1000 && counter == before; ++round) {
-            while (g_main_context_iteration(nullptr, FALSE)) {
-            }
-            g_usleep(10000);
-        }
-        return counter > before;
+        return testing::runMainLoopUntil([&] { return counter > before; });
     }
 
     GtkWorkspaceEvents events{gdk_display_get_default()};
