@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::size_t recordLimitBytes = 256 * 1024;
 
-core::Json readRecord(const std::filesystem::path& path) {
+// A missing record is an empty one; a damaged one is an error, so that nothing overwrites it.
+std::expected<core::Json, core::Error> readRecord(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path)) {
         return core::Json::object();
     }
@@ -19,8 +20,7 @@ core::Json readRecord(const std::filesystem::path& path) {
             return *json;
         }
     }
-    core::logWarning("Ignoring the damaged desktop picture record " + path.string());
-    return core::Json::object();
+    return core::failure("the desktop picture record " + path.string() + " is damaged");
 }
 
 std::optional<std::filesystem::path> entry(const core::Json& record, const std::string& key) {
@@ -35,18 +35,26 @@ std::optional<std::filesystem::path> entry(const core::Json& record, const std::
 } // namespace
 
 std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen& screen) const {
-    const core::Json record = readRecord(path);
-    if (auto found = entry(record, screen.displayKey)) {
+    const auto record = readRecord(path);
+    if (!record) {
+        core::logWarning(record.error().message);
+        return std::nullopt;
+    }
+    if (auto found = entry(*record, screen.displayKey)) {
         return found;
     }
-    return entry(record, screen.legacyKey);
+    return entry(*record, screen.legacyKey);
 }
 
 std::expected<void, core::Error>
 DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture) const {
-    core::Json record = readRecord(path);
-    record[screen.displayKey] = picture.string();
-    return core::writeFileAtomically(path, record.dump(2) + "\n");
+    auto record = readRecord(path);
+    if (!record) {
+        core::logError(record.error().message + "; it is left as it is");
+        return std::unexpected(record.error());
+    }
+    (*record)[screen.displayKey] = picture.string();
+    return core::writeFileAtomically(path, record->dump(2) + "\n");
 }
 
 } // namespace desktop

@@ -18,7 +18,8 @@ public:
     // The picture recorded under the screen's display key, else under its legacy key. A
     // missing or damaged record reads as no picture.
     std::optional<std::filesystem::path> picture(const Screen& screen) const;
-    // Records the picture for the screen, keeping every other entry.
+    // Records the picture for the screen, keeping every other entry. A damaged record is left
+    // untouched and the call fails, so that nothing the file held is lost.
     std::expected<void, core::Error> setPicture(const Screen& screen,
                                                 const std::filesystem::path& picture) const;
 

@@ -40,5 +40,13 @@ TEST(DesktopPictureRecord, ADamagedRecordReadsAsNoPicture) {
     }
 }
 
+TEST(DesktopPictureRecord, NeverOverwritesADamagedRecord) {
+    core::testing::TemporaryFolder folder;
+    ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", "{half a record"));
+    const DesktopPictureRecord record(folder / "pictures.json");
+    EXPECT_FALSE(record.setPicture(laptop, "/pictures/a.png"));
+    EXPECT_EQ(core::readFile(folder / "pictures.json"), "{half a record");
+}
+
 } // namespace
 } // namespace desktop
