@@ -37,7 +37,11 @@ std::optional<std::filesystem::path> entry(const core::Json& record, const std::
 std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen& screen) const {
     const auto record = readRecord(path);
     if (!record) {
-        core::logWarning(record.error().message);
+        // The desktop is polled every few seconds; once is enough to say so.
+        if (!damageReported) {
+            core::logWarning(record.error().message);
+            damageReported = true;
+        }
         return std::nullopt;
     }
     if (auto found = entry(*record, screen.displayKey)) {

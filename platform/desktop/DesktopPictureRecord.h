@@ -27,6 +27,7 @@ public:
 
 private:
     std::filesystem::path path;
+    mutable bool damageReported = false;
 };
 
 } // namespace desktop
