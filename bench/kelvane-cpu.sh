@@ -2,13 +2,19 @@
 # Reports the CPU that Kelvane uses, with the X server's and the compositor's beside it, in a
 # virtual two-monitor desktop: 30 seconds idle, then a 30-second shower with the default
 # weather. Figures are % of one core from /proc; the script reports, it never fails on them.
-#   bench/kelvane-cpu.sh [seconds]     (KELVANE_BUILD_DIR: the build folder, default build/default)
+#   bench/kelvane-cpu.sh [--single-monitor] [seconds]
+#   (KELVANE_BUILD_DIR: the build folder, default build/default)
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${KELVANE_BUILD_DIR:-$source_dir/build/default}"
 export KELVANE_BUILD_DIR="$build_dir"
+desktop_options=()
+if [ "${1:-}" = --single-monitor ]; then
+  desktop_options+=(--single-monitor)
+  shift
+fi
 if [ -z "${KELVANE_SESSION_DIR:-}" ]; then
-  exec "$source_dir/tests/session/virtual-desktop.sh" run -- "$0" "$@"
+  exec "$source_dir/tests/session/virtual-desktop.sh" run "${desktop_options[@]}" -- "$0" "$@"
 fi
 source "$source_dir/tests/session/desktop-lib.sh"
 
@@ -66,7 +72,7 @@ picom="$(session_process "$KELVANE_SESSION_DIR/picom.conf")" || fail "no composi
 mkdir -p "$XDG_CONFIG_HOME/kelvane"
 echo "{\"durationMin\": $seconds, \"durationMax\": $seconds}" >"$XDG_CONFIG_HOME/kelvane/defaults.json"
 
-echo "Kelvane CPU, % of one core over ${seconds} s (two monitors, 1920x1080 + 1280x1024):"
+echo "Kelvane CPU, % of one core over ${seconds} s (monitors: $(xrandr --listmonitors | awk 'NR > 1 { print $3 }' | tr "\n" " "))":
 "$kelvane" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane-idle.log" 2>&1 &
 kelvane_pid=$!
 trap 'stop_process $kelvane_pid' EXIT
