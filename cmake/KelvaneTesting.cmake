@@ -4,8 +4,9 @@
 #   A GoogleTest executable whose cases run under the label "unit" (and so under the
 #   sanitizer preset). The target "unit_tests" builds all of them.
 #
-# kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds])
-#   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e".
+# kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
+#   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
+#   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-compositor, --single-monitor).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
 
 if(NOT TARGET unit_tests)
@@ -25,12 +26,13 @@ function(kelvane_add_unit_tests name)
 endfunction()
 
 function(kelvane_add_desktop_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND;DESKTOP_OPTIONS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 180)
   endif()
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/session/virtual-desktop.sh run -- ${arg_COMMAND})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/session/virtual-desktop.sh run ${arg_DESKTOP_OPTIONS}
+      -- ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES
     LABELS e2e
     RUN_SERIAL TRUE
