@@ -1,4 +1,5 @@
 #include "platform/core/Paths.h"
+#include "platform/core/tests/FakeEnvironment.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,7 @@
 namespace core {
 namespace {
 
-EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> values) {
-    return [values](const std::string& name) -> std::optional<std::string> {
-        auto found = values.find(name);
-        if (found == values.end() || found->second.empty()) {
-            return std::nullopt;
-        }
-        return found->second;
-    };
-}
+using testing::fakeEnvironment;
 
 TEST(Paths, FollowXdgVariablesWithHomeFallbacks) {
     const Paths defaults(fakeEnvironment({{"HOME", "/home/ada"}}), "/");

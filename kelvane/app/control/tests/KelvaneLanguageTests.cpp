@@ -1,5 +1,6 @@
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "platform/core/Files.h"
+#include "platform/core/tests/FakeEnvironment.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,6 @@ namespace kelvane {
 namespace {
 
 using Languages = std::vector<std::string>;
-
-core::EnvironmentLookup environmentOf(std::map<std::string, std::string> variables) {
-    return [variables](const std::string& name) -> std::optional<std::string> {
-        auto found = variables.find(name);
-        if (found == variables.end() || found->second.empty()) {
-            return std::nullopt;
-        }
-        return found->second;
-    };
-}
 
 struct ChoiceCase {
     std::optional<std::string> stored;
@@ -49,22 +40,22 @@ TEST(KelvaneLanguage, ChoosesFromTheStoredValueElseTheFirstPreferredLanguage) {
 }
 
 TEST(KelvaneLanguage, ReadsPreferredLanguagesInGettextOrder) {
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(environmentOf(
+    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment(
                   {{"LANGUAGE", "de_AT:de::en"}, {"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "en_US"}})),
               (Languages{"de_AT", "de", "en"}));
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(
-                  environmentOf({{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}})),
+    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment(
+                  {{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}})),
               (Languages{"fr_FR.UTF-8"}));
     EXPECT_EQ(KelvaneLanguage::preferredLanguages(
-                  environmentOf({{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}})),
+                  core::testing::fakeEnvironment({{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}})),
               (Languages{"de_DE.UTF-8"}))
         << "an empty variable counts as unset";
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(environmentOf({})), Languages{});
+    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment({})), Languages{});
 }
 
 TEST(KelvaneLanguage, ReadsTheStoredChoiceWithoutTouchingADamagedFile) {
     core::testing::TemporaryFolder folder;
-    const core::Paths paths(environmentOf(
+    const core::Paths paths(core::testing::fakeEnvironment(
         {{"HOME", folder.path().string()}, {"XDG_CONFIG_HOME", (folder / "config").string()}}));
     const auto file = paths.defaultsFile("kelvane");
     EXPECT_EQ(KelvaneLanguage::storedChoice(paths), std::nullopt) << "no file yet";
