@@ -1,10 +1,18 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 
+#include "platform/core/Log.h"
 #include "platform/desktop/GdkScreenList.h"
 
 #include <cmath>
+#include <gdk/gdkx.h>
 
 namespace desktop {
+namespace {
+
+// Larger than any window: stands for all of it.
+constexpr GdkRectangle wholeArea{0, 0, 1 << 20, 1 << 20};
+
+} // namespace
 
 GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers,
                                    ScreenBlanking& screenBlanking)
@@ -31,6 +39,12 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
 
     area = gtk_drawing_area_new();
     gtk_widget_set_app_paintable(area, TRUE);
+    if (SharedFrame::isAvailable(GDK_DISPLAY_XDISPLAY(gtk_widget_get_display(window)))) {
+        // Frames go straight to the window from shared memory; GDK's own buffer for each
+        // frame would only be cleared and copied once more.
+        paintPath = PaintPath::sharedFrame;
+        useGdkBuffers(FALSE);
+    }
     gtk_container_add(GTK_CONTAINER(window), area);
     gtk_widget_show(area);
     g_signal_connect(area, "draw", G_CALLBACK(drawContent), this);
@@ -105,12 +119,111 @@ void GtkOverlayWindow::reportShowing() const {
 
 void GtkOverlayWindow::setNeedsDisplay(const core::Rect& rect) {
     const core::Rect device = core::flippedRect(rect, screenFrame.height()).integral();
-    gtk_widget_queue_draw_area(area, int(device.minX()), int(device.minY()), int(device.width()),
-                               int(device.height()));
+    const GdkRectangle asked{int(device.minX()), int(device.minY()), int(device.width()),
+                             int(device.height())};
+    addPending(asked);
+    gtk_widget_queue_draw_area(area, asked.x, asked.y, asked.width, asked.height);
 }
 
 void GtkOverlayWindow::setNeedsDisplayWhole() {
+    addPending(wholeArea);
     gtk_widget_queue_draw(area);
+}
+
+// Paints the clip into the shared frame and puts it on the window in one request; false when
+// the window has no shared frame to paint into.
+bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale) {
+    if (paintPath == PaintPath::gtkBuffer) {
+        return false;
+    }
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    const int width = allocation.width * scale;
+    const int height = allocation.height * scale;
+    if ((!sharedFrame || !sharedFrame->hasSize(width, height)) && !makeSharedFrame(width, height)) {
+        return false;
+    }
+    // Without GDK's buffer, GTK hands out the same frame's area once per window it spans;
+    // what this frame already put on the window is not painted again.
+    const gint64 frame = gdk_frame_clock_get_frame_counter(gtk_widget_get_frame_clock(widget));
+    if (frame != paintedFrame) {
+        paintedFrame = frame;
+        paintedArea.reset(cairo_region_create());
+    }
+    if (cairo_region_contains_rectangle(paintedArea.get(), &clip) == CAIRO_REGION_OVERLAP_IN) {
+        return true;
+    }
+    cairo_region_union_rectangle(paintedArea.get(), &clip);
+    // The clip spans the whole window whatever was asked for, so only what was asked for is
+    // painted; a clip with nothing asked for (an expose) is painted whole.
+    cairo_region_t* asked = cairo_region_copy(pending.get());
+    cairo_region_intersect_rectangle(asked, &clip);
+    GdkRectangle repaint = clip;
+    if (!cairo_region_is_empty(asked)) {
+        cairo_region_get_extents(asked, &repaint);
+    }
+    cairo_region_destroy(asked);
+    cairo_region_subtract_rectangle(pending.get(), &repaint);
+    paintImage(allocation, repaint, scale);
+    sharedFrame->put(FrameArea{(allocation.x + repaint.x) * scale,
+                               (allocation.y + repaint.y) * scale, repaint.width * scale,
+                               repaint.height * scale});
+    return true;
+}
+
+// A display that cannot share memory with us (a remote one) says so only through an X
+// error; the window then goes back to GDK's buffers for good.
+bool GtkOverlayWindow::makeSharedFrame(int width, int height) {
+    GdkWindow* native = gtk_widget_get_window(window);
+    GdkDisplay* display = gdk_window_get_display(native);
+    gdk_x11_display_error_trap_push(display);
+    sharedFrame.reset();
+    sharedFrame = std::make_unique<SharedFrame>(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native),
+                                                width, height);
+    const bool failed = gdk_x11_display_error_trap_pop(display) != 0 || !sharedFrame->isReady();
+    if (failed) {
+        core::logWarning("overlay frames cannot be shared with the X server; using GDK's buffers");
+        gdk_x11_display_error_trap_push(display);
+        sharedFrame.reset();
+        gdk_x11_display_error_trap_pop_ignored(display);
+        paintPath = PaintPath::gtkBuffer;
+        useGdkBuffers(TRUE);
+        return false;
+    }
+    addPending(wholeArea);
+    return true;
+}
+
+void GtkOverlayWindow::useGdkBuffers(gboolean buffered) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_set_double_buffered(window, buffered);
+    gtk_widget_set_double_buffered(area, buffered);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+void GtkOverlayWindow::paintImage(const GtkAllocation& allocation, const GdkRectangle& repaint,
+                                  int scale) {
+    cairo_surface_t* image = sharedFrame->image();
+    cairo_surface_set_device_scale(image, scale, scale);
+    cairo_t* painting = cairo_create(image);
+    cairo_translate(painting, allocation.x, allocation.y);
+    cairo_rectangle(painting, repaint.x, repaint.y, repaint.width, repaint.height);
+    cairo_clip(painting);
+    handlers.draw(painting, dirtyPoints(repaint), scale);
+    cairo_destroy(painting);
+}
+
+core::Rect GtkOverlayWindow::dirtyPoints(const GdkRectangle& rectangle) const {
+    return core::flippedRect(
+        core::Rect(rectangle.x, rectangle.y, rectangle.width, rectangle.height),
+        screenFrame.height());
+}
+
+void GtkOverlayWindow::addPending(const GdkRectangle& rectangle) {
+    if (!pending) {
+        pending.reset(cairo_region_create());
+    }
+    cairo_region_union_rectangle(pending.get(), &rectangle);
 }
 
 gboolean GtkOverlayWindow::drawContent(GtkWidget* widget, cairo_t* context, gpointer self) {
@@ -124,9 +237,10 @@ gboolean GtkOverlayWindow::drawContent(GtkWidget* widget, cairo_t* context, gpoi
         cairo_paint(context);
         return TRUE;
     }
-    const core::Rect dirty = core::flippedRect(core::Rect(clip.x, clip.y, clip.width, clip.height),
-                                               overlay->screenFrame.height());
-    overlay->handlers.draw(context, dirty, gtk_widget_get_scale_factor(widget));
+    const int scale = gtk_widget_get_scale_factor(widget);
+    if (!overlay->paintShared(widget, clip, scale)) {
+        overlay->handlers.draw(context, overlay->dirtyPoints(clip), scale);
+    }
     return TRUE;
 }
 

@@ -4,8 +4,10 @@
 
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenBlanking.h"
+#include "platform/desktop/SharedFrame.h"
 
 #include <gtk/gtk.h>
+#include <memory>
 
 namespace desktop {
 
@@ -30,6 +32,13 @@ private:
     static gboolean drawContent(GtkWidget* area, cairo_t* context, gpointer self);
     static gboolean mapped(GtkWidget* window, GdkEvent* event, gpointer self);
     static gboolean unmapped(GtkWidget* window, GdkEvent* event, gpointer self);
+    bool paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale);
+    bool makeSharedFrame(int width, int height);
+    void useGdkBuffers(gboolean buffered);
+    void paintImage(const GtkAllocation& allocation, const GdkRectangle& repaint, int scale);
+    void addPending(const GdkRectangle& rectangle);
+    // A rectangle of the window's y-down points as the draw handler's y-up dirty rectangle.
+    core::Rect dirtyPoints(const GdkRectangle& rectangle) const;
     void placeWindow();
     void updateMapping();
 
@@ -40,6 +49,18 @@ private:
     ScreenBlanking::ListenerId blankingListener = 0;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
+    // How frames reach the window: GDK's per-frame buffer, or a frame shared with the server.
+    enum class PaintPath { gtkBuffer, sharedFrame };
+    PaintPath paintPath = PaintPath::gtkBuffer;
+    std::unique_ptr<SharedFrame> sharedFrame;
+    struct RegionRelease {
+        void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
+    };
+    // What the current frame clock frame has put on the window so far.
+    gint64 paintedFrame = -1;
+    std::unique_ptr<cairo_region_t, RegionRelease> paintedArea;
+    // Asked to be repainted and not painted yet, in the window's y-down points.
+    std::unique_ptr<cairo_region_t, RegionRelease> pending;
     core::Rect screenFrame;
     bool wanted = false;
     bool isMapped = false;

@@ -1,0 +1,47 @@
+// A window's content kept as an ARGB32 image in memory shared with the X server (MIT-SHM):
+// painted where its pixels are at hand, then put on the window in one request, so the
+// compositor never sees a half-drawn frame and no frame crosses the socket.
+#pragma once
+
+#include <cairo.h>
+#include <memory>
+
+using Display = struct _XDisplay;
+
+namespace desktop {
+
+struct FrameArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class SharedFrame {
+public:
+    // Whether the display can share memory with this process at all.
+    static bool isAvailable(Display* display);
+
+    // window: an X window of 32-bit depth whose pixels the image mirrors.
+    SharedFrame(Display* display, unsigned long window, int width, int height);
+    ~SharedFrame();
+    SharedFrame(const SharedFrame&) = delete;
+    SharedFrame& operator=(const SharedFrame&) = delete;
+
+    bool isReady() const { return surface != nullptr; }
+    bool hasSize(int width, int height) const;
+    // An image surface on the shared pixels (y down, one unit per pixel); null unless ready.
+    cairo_surface_t* image() const { return surface; }
+    // Copies the area of the image to the window and waits until the server has read it, so
+    // that the next frame may paint into the same memory.
+    void put(const FrameArea& area);
+
+private:
+    struct Segment;
+    Display* display;
+    unsigned long window;
+    std::unique_ptr<Segment> segment;
+    cairo_surface_t* surface = nullptr;
+};
+
+} // namespace desktop
