@@ -20,7 +20,7 @@ std::filesystem::path homeFrom(const EnvironmentLookup& environment) {
     return "/";
 }
 
-// XDG base folders must be absolute; a relative value is ignored as the specification says.
+// XDG base folders must be absolute; the XDG base directory rules say to ignore a relative value.
 std::filesystem::path xdgFolder(const EnvironmentLookup& environment, const std::string& name,
                                 const std::filesystem::path& fallback) {
     if (auto value = environment(name); value && std::filesystem::path(*value).is_absolute()) {
