@@ -65,6 +65,10 @@ stop_everything() {
     sleep 0.2
     kill -KILL -- "-$command_pid" 2>/dev/null || true
   fi
+  if [ "$status" -ne 0 ] && [ -z "$command_pid" ] && [ -s "$session_dir/xorg.log" ]; then
+    log "the desktop did not start; the X server's log ends:"
+    tail -20 "$session_dir/xorg.log" >&2 || true
+  fi
   local index
   for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
     stop_process "${started_pids[index]}"
@@ -79,20 +83,6 @@ stop_everything() {
 trap stop_everything EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-# Runs a predicate until it holds, for at most the given seconds.
-wait_until() {
-  local seconds="$1" what="$2"
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    if [ $SECONDS -ge $deadline ]; then
-      log "timed out waiting for $what"
-      return 1
-    fi
-    sleep 0.1
-  done
-}
 
 write_xorg_config() {
   mkdir -p "$session_dir/xorg.conf.d"
@@ -133,15 +123,9 @@ start_x_server() {
     -noreset -nolisten tcp -novtswitch -logfile "$session_dir/xorg.log" \
     -displayfd 3 3>"$display_file" >/dev/null 2>&1 &
   started_pids+=($!)
-  local xorg_pid=$!
-  wait_until 20 "the X server" test -s "$display_file"
-  if ! kill -0 "$xorg_pid" 2>/dev/null; then
-    log "the X server did not start; see its log below"
-    tail -20 "$session_dir/xorg.log" >&2 || true
-    return 1
-  fi
+  wait_for 20 "the X server" test -s "$display_file"
   export DISPLAY=":$(tr -d '\n' <"$display_file")"
-  wait_until 10 "the display $DISPLAY" xdpyinfo
+  wait_for 10 "the display $DISPLAY" xdpyinfo
 }
 
 # The dummy driver's outputs DUMMY0... take any mode that xrandr gives them.
@@ -175,14 +159,14 @@ start_session_bus() {
   dbus-daemon --session --nofork --nopidfile --address="$address" \
     >"$session_dir/dbus.log" 2>&1 &
   started_pids+=($!)
-  wait_until 10 "the session bus" test -S "$session_dir/bus"
+  wait_for 10 "the session bus" test -S "$session_dir/bus"
   export DBUS_SESSION_BUS_ADDRESS="$address"
 }
 
 start_window_manager() {
   openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
   started_pids+=($!)
-  wait_until 10 "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  wait_for 10 "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
 start_compositor() {
@@ -195,7 +179,7 @@ unredir-if-possible = false;
 EOF
   picom --config "$session_dir/picom.conf" >"$session_dir/picom.log" 2>&1 &
   started_pids+=($!)
-  wait_until 10 "the compositor" "$tools_dir/kelvane-xquery" selection-owner _NET_WM_CM_S0
+  wait_for 10 "the compositor" "$tools_dir/kelvane-xquery" selection-owner _NET_WM_CM_S0
 }
 
 start_panel() {
@@ -219,13 +203,13 @@ time1_format = %H:%M
 EOF
   tint2 -c "$session_dir/tint2rc" >"$session_dir/tint2.log" 2>&1 &
   started_pids+=($!)
-  wait_until 10 "the panel's tray" "$tools_dir/kelvane-xquery" selection-owner _NET_SYSTEM_TRAY_S0
+  wait_for 10 "the panel's tray" "$tools_dir/kelvane-xquery" selection-owner _NET_SYSTEM_TRAY_S0
 }
 
 start_dock() {
   plank >"$session_dir/plank.log" 2>&1 &
   started_pids+=($!)
-  wait_until 15 "the dock" xdotool search --class plank
+  wait_for 15 "the dock" xdotool search --class plank
 }
 
 prepare_home() {
