@@ -187,6 +187,7 @@ bool GtkOverlayWindow::makeSharedFrame(int width, int height) {
         sharedFrame.reset();
         gdk_x11_display_error_trap_pop_ignored(display);
         paintPath = PaintPath::gtkBuffer;
+        pending.reset();
         useGdkBuffers(TRUE);
         return false;
     }
@@ -219,7 +220,11 @@ core::Rect GtkOverlayWindow::dirtyPoints(const GdkRectangle& rectangle) const {
         screenFrame.height());
 }
 
+// Only the shared frame paints from what was asked for; GDK's buffers keep their own record.
 void GtkOverlayWindow::addPending(const GdkRectangle& rectangle) {
+    if (paintPath == PaintPath::gtkBuffer) {
+        return;
+    }
     if (!pending) {
         pending.reset(cairo_region_create());
     }
