@@ -26,11 +26,6 @@ std::expected<std::filesystem::path, core::Error> statusIconFolder(const core::P
 IndicatorStatusItem::IndicatorStatusItem(const StatusItemSetup& setup,
                                          StatusItemHandlers itemHandlers)
     : handlers(std::move(itemHandlers)) {
-    activation = [this](const core::MenuItem& item) {
-        if (handlers.activate) {
-            handlers.activate(item);
-        }
-    };
     auto icon = writeSnowflakeIcon(setup.iconFolder);
     const std::string iconName = icon ? std::string(snowflakeIconName) : fallbackIconName;
     if (!icon) {
@@ -61,7 +56,7 @@ void IndicatorStatusItem::releaseMenu() {
 }
 
 void IndicatorStatusItem::setMenu(const core::Menu& menu) {
-    GtkWidget* rendered = renderGtkMenu(menu, activation);
+    GtkWidget* rendered = renderGtkMenu(menu, handlers.activate);
     g_object_ref_sink(rendered);
     g_signal_connect(rendered, "show", G_CALLBACK(menuShown), this);
     app_indicator_set_menu(indicator, GTK_MENU(rendered));

@@ -43,7 +43,6 @@ private:
     void releaseMenu();
 
     StatusItemHandlers handlers;
-    MenuActivation activation;
     AppIndicator* indicator = nullptr;
     GtkWidget* menuWidget = nullptr;
 };
