@@ -86,6 +86,7 @@ private:
     Overlay makeOverlay(const desktop::Screen& screen);
     void retireOverlays(std::vector<Overlay>& retired);
     void continueShowerOn(std::vector<Overlay*>& fresh);
+    void startShowerOn(Overlay& overlay, Precipitation precipitation, double durationSeconds);
     void tick();
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, bool walk, bool sled);

@@ -91,11 +91,8 @@ void App::retireOverlays(std::vector<Overlay>& retired) {
 // A screen plugged in during a shower joins it, with a duration of its own.
 void App::continueShowerOn(std::vector<Overlay*>& fresh) {
     for (Overlay* overlay : fresh) {
-        overlay->scene->start(weatherControl.currentPrecipitation(),
-                              weatherControl.drawShowerDuration(), ShowerLength::untilDeadline);
-        if (!overlay->window->isVisible()) {
-            overlay->window->orderFront();
-        }
+        startShowerOn(*overlay, weatherControl.currentPrecipitation(),
+                      weatherControl.drawShowerDuration());
     }
     call(parts.startDockTracking);
     wakeTimer();

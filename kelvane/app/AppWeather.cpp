@@ -12,10 +12,14 @@ void App::prepareDockForShower() {
 
 void App::startShowers(Precipitation precipitation, double durationSeconds) {
     for (Overlay& overlay : overlayList) {
-        overlay.scene->start(precipitation, durationSeconds, ShowerLength::untilDeadline);
-        if (!overlay.window->isVisible()) {
-            overlay.window->orderFront();
-        }
+        startShowerOn(overlay, precipitation, durationSeconds);
+    }
+}
+
+void App::startShowerOn(Overlay& overlay, Precipitation precipitation, double durationSeconds) {
+    overlay.scene->start(precipitation, durationSeconds, ShowerLength::untilDeadline);
+    if (!overlay.window->isVisible()) {
+        overlay.window->orderFront();
     }
 }
 

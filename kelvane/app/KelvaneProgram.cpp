@@ -10,8 +10,6 @@
 namespace kelvane {
 namespace {
 
-constexpr const char* bundleIdentifier = "local.kelvane.app";
-
 desktop::DesktopFamily currentDesktopFamily() {
     const auto current = core::processEnvironment()("XDG_CURRENT_DESKTOP");
     return desktop::desktopFamily(current.value_or(""));
@@ -28,26 +26,27 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
 }
 
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
-std::unique_ptr<desktop::StatusItem> makeStatusItem(desktop::StatusItemHandlers handlers) {
-    const auto iconFolder = desktop::statusIconFolder(core::Paths::fromProcessEnvironment());
+std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
+                                                    desktop::StatusItemHandlers handlers) {
+    const auto iconFolder = desktop::statusIconFolder(paths);
     if (!iconFolder) {
         core::logError("No folder for the status icon: " + iconFolder.error().message);
         return nullptr;
     }
     return std::make_unique<desktop::IndicatorStatusItem>(
-        desktop::StatusItemSetup{bundleIdentifier, "Kelvane", *iconFolder}, std::move(handlers));
+        desktop::StatusItemSetup{kelvaneBundleIdentifier, "Kelvane", *iconFolder},
+        std::move(handlers));
 }
 
 } // namespace
 
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
-    : defaults(core::Paths::fromProcessEnvironment().defaultsFile("kelvane")),
+    : paths(core::Paths::fromProcessEnvironment()), defaults(paths.defaultsFile("kelvane")),
       scheduler(core::makeMainLoopScheduler()), screens(gdk_display_get_default()),
       windows(gdk_display_get_default()),
       pictures(currentDesktopFamily(),
-               desktop::DesktopPictureRecord(
-                   core::Paths::fromProcessEnvironment().applicationSupport(bundleIdentifier) /
-                   "desktop-pictures.json")),
+               desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
+                                             "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
       application(
           AppServices{
@@ -61,7 +60,10 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .compositor = compositor,
               .makeSceneDrawer = makeSceneView,
               .cloudTexture = bundleCloudTexture(),
-              .makeStatusItem = makeStatusItem,
+              .makeStatusItem =
+                  [this](desktop::StatusItemHandlers handlers) {
+                      return makeStatusItem(paths, std::move(handlers));
+                  },
               .quit = std::move(quit),
           },
           AppParts{}, launchOptions) {}

@@ -4,6 +4,7 @@
 
 #include "kelvane/app/App.h"
 #include "platform/core/DefaultsStore.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GdkCompositorWatch.h"
@@ -16,6 +17,8 @@
 
 namespace kelvane {
 
+inline constexpr const char* kelvaneBundleIdentifier = "local.kelvane.app";
+
 class KelvaneProgram {
 public:
     // Needs GTK to be initialised; starts nothing until launch(). quit ends the main loop.
@@ -26,6 +29,7 @@ public:
     void terminate() { application.applicationWillTerminate(); }
 
 private:
+    core::Paths paths;
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
     desktop::GdkScreenList screens;

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     gdk_set_allowed_backends("x11");
     Entry entry;
     GtkApplication* application =
-        gtk_application_new("local.kelvane.app", G_APPLICATION_HANDLES_COMMAND_LINE);
+        gtk_application_new(kelvane::kelvaneBundleIdentifier, G_APPLICATION_HANDLES_COMMAND_LINE);
     g_signal_connect(application, "command-line", G_CALLBACK(commandLine), &entry);
     g_signal_connect(application, "shutdown", G_CALLBACK(shutdown), &entry);
     g_unix_signal_add(SIGTERM, quitOnSignal, application);
