@@ -38,8 +38,6 @@ public:
 
     core::Size size() const override { return pointSize; }
     cairo_surface_t* surface() const { return image.get(); }
-    int pixelWidth() const { return cairo_image_surface_get_width(image.get()); }
-    int pixelHeight() const { return cairo_image_surface_get_height(image.get()); }
 
 private:
     SurfaceHandle image;

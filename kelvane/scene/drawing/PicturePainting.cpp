@@ -8,6 +8,14 @@
 namespace kelvane {
 namespace {
 
+// Whether user y grows upwards on the device.
+bool isYAxisUp(cairo_t* context) {
+    double deviceX = 0;
+    double deviceY = 1;
+    cairo_user_to_device_distance(context, &deviceX, &deviceY);
+    return deviceY < 0;
+}
+
 // An image shown at its own pixel size is painted unscaled on whole pixels: a plain copy
 // for Cairo, where a flipped or fractional placement would resample every pixel.
 bool paintOnWholePixels(cairo_t* context, cairo_surface_t* image, const core::Rect& rect,
@@ -29,13 +37,6 @@ bool paintOnWholePixels(cairo_t* context, cairo_surface_t* image, const core::Re
 }
 
 } // namespace
-
-bool isYAxisUp(cairo_t* context) {
-    double deviceX = 0;
-    double deviceY = 1;
-    cairo_user_to_device_distance(context, &deviceX, &deviceY);
-    return deviceY < 0;
-}
 
 void drawPictureInRect(cairo_t* context, cairo_surface_t* image, const core::Rect& rect,
                        double opacity) {

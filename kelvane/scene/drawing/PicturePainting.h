@@ -15,7 +15,4 @@ void drawPictureInRect(cairo_t* context, cairo_surface_t* image, const core::Rec
 // given a context whose user space is the view's own y-down space (top-left origin).
 void useSceneCoordinates(cairo_t* context, const core::Rect& viewBounds);
 
-// Whether user y grows upwards on the device.
-bool isYAxisUp(cairo_t* context);
-
 } // namespace kelvane

@@ -28,7 +28,6 @@ public:
     static core::Rect imageFrame(const KelvaneScene& scene, core::Size pictureSize,
                                  const DrawContext& drawContext);
 
-    std::size_t flakeSpriteCount() const { return flakeSprites.count(); }
 
 private:
     void drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
