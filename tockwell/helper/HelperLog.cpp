@@ -33,7 +33,7 @@ std::expected<void, core::Error> HelperLog::append(std::chrono::system_clock::ti
                                                    std::string_view message) const {
     const UniqueDescriptor log(open(
         file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-    if (!log.valid()) {
+    if (!log.isOpen()) {
         return core::failure("cannot open " + file.string() + ": " + std::strerror(errno));
     }
     struct stat status {};

@@ -25,7 +25,7 @@ std::expected<void, core::Error> RtcWakeAlarm::clear() const {
 std::expected<void, core::Error> RtcWakeAlarm::writeValue(const std::string& value) const {
     // Each value is its own open and write, as the kernel reads one value per write.
     const UniqueDescriptor alarm(open(alarmFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!alarm.valid()) {
+    if (!alarm.isOpen()) {
         return core::failure("cannot open " + alarmFile.string() + ": " + std::strerror(errno));
     }
     const std::string line = value + "\n";

@@ -32,11 +32,11 @@ ScheduleWatcher::create(std::filesystem::path scheduleFile, std::chrono::seconds
         return core::failure(systemError("cannot block the stop signals"));
     }
     UniqueDescriptor signals(signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK));
-    if (!signals.valid()) {
+    if (!signals.isOpen()) {
         return core::failure(systemError("cannot receive signals"));
     }
     UniqueDescriptor notifications(inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
-    if (!notifications.valid()) {
+    if (!notifications.isOpen()) {
         return core::failure(systemError("cannot watch files"));
     }
     ScheduleWatcher watcher(std::move(scheduleFile), recheck, std::move(notifications),

@@ -49,25 +49,6 @@ const sockaddr* genericAddress(const AddressedSocket& addressed) {
 
 } // namespace
 
-FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1)) {}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-    if (this != &other) {
-        if (isOpen()) {
-            ::close(descriptor);
-        }
-        descriptor = std::exchange(other.descriptor, -1);
-    }
-    return *this;
-}
-
-FileDescriptor::~FileDescriptor() {
-    if (isOpen()) {
-        ::close(descriptor);
-    }
-}
-
 std::expected<FileDescriptor, core::Error> listenOnLocalSocket(const std::filesystem::path& path) {
     auto addressed = addressedSocket(path);
     if (!addressed) {

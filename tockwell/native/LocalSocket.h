@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
+#include "tockwell/native/wake/UniqueDescriptor.h"
 
 #include <chrono>
 #include <expected>
@@ -12,23 +13,7 @@
 
 namespace tockwell {
 
-// Closes its descriptor when it goes away; movable, not copyable.
-class FileDescriptor {
-public:
-    FileDescriptor() = default;
-    explicit FileDescriptor(int owned) : descriptor(owned) {}
-    FileDescriptor(FileDescriptor&& other) noexcept;
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor();
-
-    int get() const { return descriptor; }
-    bool isOpen() const { return descriptor >= 0; }
-
-private:
-    int descriptor = -1;
-};
+using FileDescriptor = UniqueDescriptor;
 
 // Removes whatever file lies at path (errors ignored), then binds and listens there.
 std::expected<FileDescriptor, core::Error> listenOnLocalSocket(const std::filesystem::path& path);

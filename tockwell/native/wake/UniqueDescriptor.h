@@ -21,7 +21,7 @@ public:
     ~UniqueDescriptor() { reset(); }
 
     int get() const { return descriptor; }
-    bool valid() const { return descriptor >= 0; }
+    bool isOpen() const { return descriptor >= 0; }
     void reset(int replacement = -1) {
         if (descriptor >= 0) {
             close(descriptor);

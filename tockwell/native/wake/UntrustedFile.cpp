@@ -13,7 +13,7 @@ std::expected<std::string, core::Error> readUntrustedFile(const std::filesystem:
                                                           std::size_t limitBytes) {
     // O_NONBLOCK keeps a planted FIFO from stalling the open; O_NOFOLLOW refuses links.
     const UniqueDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (!file.valid()) {
+    if (!file.isOpen()) {
         return core::failure("cannot open " + path.string() + ": " + std::strerror(errno));
     }
     struct stat status {};
