@@ -12,7 +12,7 @@
 namespace tockwell {
 namespace {
 
-std::expected<std::filesystem::path, core::Error> resourcesFolder() {
+std::expected<std::filesystem::path, core::Error> findResourcesFolder() {
     auto bundle = core::Bundle::main();
     if (!bundle) {
         core::logError("cannot find Tockwell's bundle: " + bundle.error().message);
@@ -21,12 +21,12 @@ std::expected<std::filesystem::path, core::Error> resourcesFolder() {
     return bundle->resourcesFolder();
 }
 
-std::expected<std::filesystem::path, core::Error> helpersFolder() {
-    auto folder = resourcesFolder();
-    if (!folder) {
-        return folder;
+std::expected<std::filesystem::path, core::Error>
+helpersFolder(const std::expected<std::filesystem::path, core::Error>& resources) {
+    if (!resources) {
+        return resources;
     }
-    return *folder / "helpers";
+    return *resources / "helpers";
 }
 
 struct PostedCommand {
@@ -39,10 +39,10 @@ struct PostedCommand {
 TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
     : launchMode(mode),
       policy(mode == LaunchMode::desklet ? ActivationPolicy::accessory : ActivationPolicy::regular),
-      paths(std::move(environmentPaths)),
+      paths(std::move(environmentPaths)), resources(findResourcesFolder()),
       application(gtk_application_new(bundleIdentifier, G_APPLICATION_DEFAULT_FLAGS)),
       contentManager(webkit_user_content_manager_new()),
-      wake(paths, core::runProcess, helpersFolder()),
+      wake(paths, core::runProcess, helpersFolder(resources)),
       bridge(contentManager, CommandServices{power, wake, *this}) {
     g_signal_connect(application, "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(application, "activate", G_CALLBACK(onActivate), this);
@@ -82,7 +82,6 @@ void TockwellShell::onActivate(GApplication*, gpointer self) {
 }
 
 void TockwellShell::createMainWindow() {
-    const auto resources = resourcesFolder();
     const PageViewOptions options{resources ? *resources / "page" : std::filesystem::path(),
                                   paths.applicationSupport(bundleIdentifier) / "website-data",
                                   std::filesystem::path(g_get_user_cache_dir()) / bundleIdentifier};

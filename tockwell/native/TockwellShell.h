@@ -2,6 +2,7 @@
 // the command bridge and the control commands that arrive from the listener threads.
 #pragma once
 
+#include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "tockwell/native/ControlServer.h"
 #include "tockwell/native/LaunchMode.h"
@@ -10,6 +11,8 @@
 #include "tockwell/native/ScriptBridge.h"
 #include "tockwell/native/SystemDisplayPower.h"
 
+#include <expected>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +57,8 @@ private:
     LaunchMode launchMode;
     ActivationPolicy policy;
     core::Paths paths;
+    // The bundle's resources folder, found once at start-up; wake's helpers lie inside it.
+    std::expected<std::filesystem::path, core::Error> resources;
     GtkApplication* application;
     WebKitUserContentManager* contentManager;
     SystemDisplayPower power;
