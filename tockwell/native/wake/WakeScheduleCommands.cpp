@@ -73,8 +73,6 @@ std::expected<core::Json, std::string> WakeCommands::scheduleWake(std::uint8_t h
     const WakeSchedule schedule{formatLocalDateTime(*wake), true,
                                 twoDigits(hour) + ":" + twoDigits(minute), std::nullopt};
     const WakeGeneration generation = activeWakeGeneration(paths);
-    std::error_code ignored;
-    fs::create_directories(generation.dataFolder, ignored);
     const auto text = serializeWakeSchedule(schedule);
     if (!text) {
         return std::unexpected("JSON error: " + text.error().message);
