@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
+#include "tockwell/native/wake/WakeGeneration.h"
 
 #include <chrono>
 #include <expected>
@@ -19,8 +20,8 @@ struct HelperOptions {
     std::chrono::seconds lead{120};                 // how long before the alarm the machine wakes
     std::chrono::seconds recheck{60};               // re-read the schedule at least this often
 
-    std::filesystem::path scheduleFile() const { return dataFolder / "schedule.json"; }
-    std::filesystem::path logFile() const { return dataFolder / "helper.log"; }
+    std::filesystem::path scheduleFile() const { return dataFolder / scheduleFileName(); }
+    std::filesystem::path logFile() const { return dataFolder / helperLogFileName(); }
 };
 
 enum class HelperAction { Run, ShowUsage };

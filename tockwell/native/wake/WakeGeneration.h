@@ -9,14 +9,22 @@
 
 namespace tockwell {
 
+// The names of the files in a generation's data folder, shared with the helper daemon.
+inline const char* scheduleFileName() {
+    return "schedule.json";
+}
+inline const char* helperLogFileName() {
+    return "helper.log";
+}
+
 struct WakeGeneration {
     std::filesystem::path executable;
     std::filesystem::path unitFile;
     std::string label; // the service's name without ".service"
     std::filesystem::path dataFolder;
 
-    std::filesystem::path scheduleFile() const { return dataFolder / "schedule.json"; }
-    std::filesystem::path helperLog() const { return dataFolder / "helper.log"; }
+    std::filesystem::path scheduleFile() const { return dataFolder / scheduleFileName(); }
+    std::filesystem::path helperLog() const { return dataFolder / helperLogFileName(); }
     // Both the executable and the unit exist, whatever their file type.
     bool isInstalled() const;
 };
