@@ -683,7 +683,8 @@ function createTockwellApp(view, bridge) {
     view.setNextAlarm(ClockRules.nextAlarmLine(new Date()));
   }
 
-  function renderAlarmList() {
+  // Shows the alarms and the next-alarm line without touching the wake schedule.
+  function showAlarmList() {
     view.renderAlarms(AlarmManager.getAlarms(), {
       edit: openEditor,
       toggle: function (id, enabled) {
@@ -692,6 +693,10 @@ function createTockwellApp(view, bridge) {
       },
     });
     updateNextAlarm();
+  }
+
+  function renderAlarmList() {
+    showAlarmList();
     WakeSchedule.synchronize(bridge);
   }
 
@@ -1032,7 +1037,8 @@ function createTockwellApp(view, bridge) {
     view.setFormat(use24HourFormat);
     updateClock();
     setInterval(updateClock, CLOCK_MILLISECONDS);
-    renderAlarmList();
+    // initWakeHelper below synchronises the wake schedule once the helper's state is known.
+    showAlarmList();
     loadSleepMode();
     checkSleepMode();
     setInterval(checkSleepMode, NIGHT_CHECK_MILLISECONDS);
