@@ -26,6 +26,7 @@ namespace kelvane {
 struct Overlay {
     std::unique_ptr<KelvaneScene> scene;
     std::unique_ptr<desktop::OverlayWindow> window;
+    desktop::Screen screen; // as last seen by rebuildScreens
 };
 
 enum class SunRefresh { whenPictureChanged, always };
@@ -77,7 +78,7 @@ public:
     void showAutomatic(OnOff automatic) override;
 
     const std::vector<Overlay>& overlays() const { return overlayList; }
-    const std::vector<std::string>& overlayKeys() const { return keys; }
+    std::vector<std::string> overlayKeys() const;
     WeatherControl& weather() { return weatherControl; }
     StatusLine& statusLine() { return message; }
     bool isAnimating() const { return timer != core::noTimer; }
@@ -104,7 +105,6 @@ private:
     std::unique_ptr<desktop::StatusItem> status;
 
     std::vector<Overlay> overlayList;
-    std::vector<std::string> keys;
     core::TimerId wallpaperTimer = core::noTimer;
     core::TimerId timer = core::noTimer;
     bool skipWalkFrame = false;

@@ -14,15 +14,13 @@ void App::rebuildScreens() {
     std::vector<Overlay> previous = std::move(overlayList);
     overlayList.clear();
     std::map<std::string, std::size_t> previousByKey;
-    for (std::size_t index = 0; index < previous.size() && index < keys.size(); ++index) {
-        previousByKey.emplace(keys[index], index); // the first of a repeated key wins
+    for (std::size_t index = 0; index < previous.size(); ++index) {
+        // the first of a repeated key wins
+        previousByKey.emplace(previous[index].screen.displayKey, index);
     }
 
-    const std::vector<desktop::Screen> screens = services.screens.screens();
-    keys.clear();
     std::vector<std::size_t> fresh;
-    for (const desktop::Screen& screen : screens) {
-        keys.push_back(screen.displayKey);
+    for (const desktop::Screen& screen : services.screens.screens()) {
         const auto found = previousByKey.find(screen.displayKey);
         if (found == previousByKey.end()) {
             fresh.push_back(overlayList.size());
@@ -31,6 +29,7 @@ void App::rebuildScreens() {
         }
         Overlay overlay = std::move(previous[found->second]);
         previousByKey.erase(found);
+        overlay.screen = screen;
         overlay.window->setFrame(screen.frame);
         overlay.scene->setBounds(core::Rect(core::Point{}, screen.frame.size));
         updateSun(overlay, screen, SunRefresh::always);
@@ -49,8 +48,17 @@ void App::rebuildScreens() {
     }
 }
 
+std::vector<std::string> App::overlayKeys() const {
+    std::vector<std::string> keys;
+    for (const Overlay& overlay : overlayList) {
+        keys.push_back(overlay.screen.displayKey);
+    }
+    return keys;
+}
+
 Overlay App::makeOverlay(const desktop::Screen& screen) {
     Overlay overlay;
+    overlay.screen = screen;
     overlay.scene = std::make_unique<KelvaneScene>(core::Rect(core::Point{}, screen.frame.size),
                                                    services.random);
     overlay.scene->setOptions(weatherControl.options());

@@ -42,10 +42,9 @@ bool App::updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh 
 }
 
 void App::refreshWallpapers() {
-    const std::vector<desktop::Screen> screens = services.screens.screens();
     bool changed = false;
-    for (std::size_t index = 0; index < screens.size() && index < overlayList.size(); ++index) {
-        changed |= updateSun(overlayList[index], screens[index], SunRefresh::whenPictureChanged);
+    for (Overlay& overlay : overlayList) {
+        changed |= updateSun(overlay, overlay.screen, SunRefresh::whenPictureChanged);
     }
     if (changed) {
         applyWalkSetting();
