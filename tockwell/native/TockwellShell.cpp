@@ -67,9 +67,7 @@ void TockwellShell::onStartup(GApplication*, gpointer self) {
     auto* shell = static_cast<TockwellShell*>(self);
     installMenuActions(shell->application,
                        [shell](MenuAction action) { shell->onMenuAction(action); });
-    GMenu* menu = build_macos_menu(system_language(core::processEnvironment()));
-    gtk_application_set_menubar(shell->application, G_MENU_MODEL(menu));
-    g_object_unref(menu);
+    shell->setMenubar(system_language(core::processEnvironment()));
 }
 
 void TockwellShell::onActivate(GApplication*, gpointer self) {
@@ -128,10 +126,14 @@ ShellWindow* TockwellShell::mainWindow() {
 }
 
 std::expected<void, std::string> TockwellShell::setMenuLanguage(const std::string& languageCode) {
-    GMenu* menu = build_macos_menu(normalize_language(languageCode));
+    setMenubar(normalize_language(languageCode));
+    return {};
+}
+
+void TockwellShell::setMenubar(const std::string& languageCode) {
+    GMenu* menu = build_macos_menu(languageCode);
     gtk_application_set_menubar(application, G_MENU_MODEL(menu));
     g_object_unref(menu);
-    return {};
 }
 
 void TockwellShell::closeWindow() {

@@ -46,6 +46,8 @@ private:
     static void onStartup(GApplication* application, gpointer self);
     static void onActivate(GApplication* application, gpointer self);
     void createMainWindow();
+    // Builds the menu bar in the language and puts it on the application.
+    void setMenubar(const std::string& languageCode);
     void onReopen();
     void onMenuAction(MenuAction action);
     void showAbout();
