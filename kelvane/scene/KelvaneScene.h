@@ -109,7 +109,6 @@ public:
     bool isActive() const;
 
 private:
-
     void requestDisplay(const core::Rect& region) const;
     void requestWholeDisplay() const { requestDisplay(viewBounds); }
     double baseCloudWidth() const;

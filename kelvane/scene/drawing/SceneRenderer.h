@@ -28,7 +28,6 @@ public:
     static core::Rect imageFrame(const KelvaneScene& scene, core::Size pictureSize,
                                  const DrawContext& drawContext);
 
-
 private:
     void drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
                            const DrawContext& drawContext);
