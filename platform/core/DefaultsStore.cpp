@@ -103,21 +103,52 @@ std::optional<Json> DefaultsStore::dictionaryValue(const std::string& key) const
 
 std::expected<void, Error> DefaultsStore::set(const std::string& key, const Json& newValue) {
     stored[key] = newValue;
-    return save();
+    auto text = fileText();
+    if (!text) {
+        return std::unexpected(text.error());
+    }
+    return save(*text);
+}
+
+std::expected<std::string, Error> DefaultsStore::fileText() const {
+    // Indented for people who read the file, compact when indenting would take it past what
+    // the next launch reads; never anything that launch would refuse.
+    for (const JsonLayout layout : {JsonLayout::Indented, JsonLayout::Compact}) {
+        auto text = formatJson(stored, layout, InvalidText::Replace);
+        if (!text) {
+            return text;
+        }
+        if (text->size() < defaultReadLimitBytes) {
+            return *text + "\n";
+        }
+    }
+    return failure("the settings would be larger than " + std::to_string(defaultReadLimitBytes) +
+                   " bytes, more than a launch reads");
 }
 
 std::expected<void, Error> DefaultsStore::remove(const std::string& key) {
     stored.erase(key);
-    return save();
+    auto text = fileText();
+    if (!text) {
+        // A value that cannot be written would make every later change unsavable too.
+        if (previous) {
+            stored[key] = std::move(*previous);
+        } else {
+            stored.erase(key);
+        }
+        logWarning("cannot save the setting \"" + key + "\": " + text.error().message);
+        return std::unexpected(text.error());
+    }
+    return save(*text);
 }
 
-std::expected<void, Error> DefaultsStore::save() const {
-    auto written = writeFileAtomically(
-        path, stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+std::expected<void, Error> DefaultsStore::save(const std::string& text) const {
+    auto written = writeFileAtomically(path, text);
     if (!written) {
         logWarning("cannot save settings: " + written.error().message);
     }
     return written;
 }
 
+    std::optional<Json> previous = stored.contains(key) ? std::optional(stored[key]) : std::nullopt;
 } // namespace core

@@ -83,6 +83,64 @@ TEST(DefaultsStore, ADamagedFileIsKeptAsideNotOverwritten) {
     }
 }
 
+std::optional<std::filesystem::path> damagedCopy(const testing::TemporaryFolder& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("defaults.json.damaged-")) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(DefaultsStore, ADeeplyNestedFileIsDamagedAndTheSettingsStaySaveable) {
+    // The fuzzed files: 4 KB grew to 8 MB at the next save, 120 KB exhausted the stack.
+    for (const int depth : {2000, 60000}) {
+        testing::TemporaryFolder folder;
+        const auto file = folder / "defaults.json";
+        const std::string contents =
+            "{\"a\": " + std::string(static_cast<std::size_t>(depth), '[') +
+            std::string(static_cast<std::size_t>(depth), ']') + "}\n";
+        ASSERT_TRUE(writeFileAtomically(file, contents).has_value());
+        DefaultsStore store(file);
+        ASSERT_TRUE(store.set("automatic", true).has_value()) << depth;
+        EXPECT_TRUE(DefaultsStore(file).boolValue("automatic")) << depth;
+        const auto aside = damagedCopy(folder);
+        ASSERT_TRUE(aside.has_value()) << depth;
+        EXPECT_EQ(readFile(*aside).value(), contents);
+    }
+}
+
+TEST(DefaultsStore, NeverWritesAFileItWouldRefuse) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "defaults.json";
+    DefaultsStore store(file);
+    Json deep = Json::array();
+    for (int level = 2; level < maximumJsonDepth; ++level) {
+        deep = Json::array({deep});
+    }
+    EXPECT_TRUE(store.set("deepest", deep).has_value()) << "the file nests one level more";
+    EXPECT_FALSE(store.set("tooDeep", Json::array({deep})).has_value());
+    EXPECT_EQ(store.value("tooDeep"), std::nullopt) << "a refused value is not kept";
+    ASSERT_TRUE(store.set("automatic", true).has_value()) << "later changes still save";
+    const DefaultsStore reopened(file);
+    EXPECT_EQ(reopened.value("deepest"), deep);
+    EXPECT_TRUE(reopened.boolValue("automatic"));
+    EXPECT_FALSE(damagedCopy(folder).has_value());
+}
+
+TEST(DefaultsStore, AFileThatIndentingWouldTakePastTheLimitIsWrittenCompact) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "defaults.json";
+    // 2 MB compact; indented, each element takes a line of its own, 7 MB.
+    const Json wide = {{"wide", Json::array({Json(std::vector<int>(1'000'000, 0))})}};
+    ASSERT_TRUE(writeFileAtomically(file, wide.dump()).has_value());
+    DefaultsStore store(file);
+    ASSERT_TRUE(store.set("automatic", true).has_value());
+    const DefaultsStore reopened(file);
+    EXPECT_TRUE(reopened.boolValue("automatic"));
+    EXPECT_EQ(reopened.value("wide"), wide["wide"]);
+}
+
 TEST(DefaultsStore, TextThatIsNotUtf8IsStoredWithoutThrowing) {
     testing::TemporaryFolder folder;
     DefaultsStore store(folder / "defaults.json");

@@ -144,7 +144,7 @@ TEST_F(WakeHelperDaemonTest, SurvivesHostileScheduleFilesAndLogsEachOnce) {
         {"pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0666); }, "is not a regular file"},
         {"deep nesting",
          [](const fs::path& file) { std::ofstream(file) << std::string(65000, '['); },
-         "malformed JSON"},
+         "JSON nested deeper than 64 levels"},
         {"nextWake with a line break",
          [](const fs::path& file) {
              std::ofstream(file) << R"({"enabled":true,"nextWake":"2026-12-24T07:30:00\nforged"})";

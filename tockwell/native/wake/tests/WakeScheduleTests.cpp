@@ -74,10 +74,11 @@ TEST(WakeSchedule, ReadsAbsentAndNullTextsAsNull) {
     EXPECT_EQ(*read, (WakeSchedule{std::nullopt, true, std::nullopt, "x"}));
 }
 
-TEST(WakeSchedule, SurvivesDeeplyNestedInput) {
+TEST(WakeSchedule, RefusesDeeplyNestedInputWithoutCrashing) {
     const std::string nested =
         "{\"enabled\":true,\"x\":" + std::string(30000, '[') + std::string(30000, ']') + "}";
-    EXPECT_TRUE(parseWakeSchedule(nested));
+    EXPECT_FALSE(parseWakeSchedule(nested));
+    EXPECT_TRUE(parseWakeSchedule("{\"enabled\":true,\"x\":[[[]]]}"));
     EXPECT_FALSE(parseWakeSchedule(std::string(60000, '[')));
 }
 
