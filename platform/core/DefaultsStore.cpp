@@ -3,27 +3,44 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
+#include <unistd.h>
 
 namespace core {
 namespace {
 
-void moveAside(const std::filesystem::path& path, const std::string& reason) {
+// Moves the file to a name that no earlier copy has: a hard link never replaces an existing
+// name, so two damaged files in the same second keep two copies.
+std::expected<std::filesystem::path, std::string> keepAside(const std::filesystem::path& path) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    std::filesystem::path aside = path;
-    aside += ".damaged-" + std::to_string(seconds);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
+    const std::string stem = path.string() + ".damaged-" + std::to_string(seconds);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        if (link(path.c_str(), aside.c_str()) == 0) {
+            unlink(path.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return std::unexpected(std::strerror(errno));
+        }
+    }
+    return std::unexpected("every name for the copy is taken");
+}
+
+void moveAside(const std::filesystem::path& path, const std::string& reason) {
+    const auto aside = keepAside(path);
+    if (!aside) {
         logWarning("defaults file " + path.string() + " is damaged (" + reason +
-                   ") and could not be moved aside: " + error.message());
+                   ") and could not be moved aside: " + aside.error());
         return;
     }
     logWarning("defaults file " + path.string() + " is damaged (" + reason + "); kept as " +
-               aside.string() + ", starting with empty settings");
+               aside->string() + ", starting with empty settings");
 }
 
 } // namespace

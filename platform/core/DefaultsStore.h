@@ -19,9 +19,9 @@ namespace core {
 class DefaultsStore {
 public:
     // Loads the file. A missing file is an empty store. A damaged file (unreadable, not JSON,
-    // not an object, nested too deeply) is renamed aside to "<name>.damaged-<seconds>" with a
-    // warning on standard error, so that nothing the user stored is overwritten, and the
-    // store starts empty.
+    // not an object, nested too deeply) is renamed aside to "<name>.damaged-<seconds>" (with
+    // "-1", "-2", ... when that name is taken) with a warning on standard error, so that
+    // nothing the user stored is overwritten, and the store starts empty.
     explicit DefaultsStore(std::filesystem::path file);
 
     // Adds fallbacks for keys that hold nothing stored; stored values are never touched.

@@ -2,7 +2,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace core {
 namespace {
@@ -139,6 +141,32 @@ TEST(DefaultsStore, AFileThatIndentingWouldTakePastTheLimitIsWrittenCompact) {
     const DefaultsStore reopened(file);
     EXPECT_TRUE(reopened.boolValue("automatic"));
     EXPECT_EQ(reopened.value("wide"), wide["wide"]);
+}
+
+TEST(DefaultsStore, EveryDamagedFileKeepsACopyOfItsOwn) {
+    testing::TemporaryFolder folder;
+    const auto file = folder / "defaults.json";
+    // Earlier copies under every name this second and the next two could choose.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    for (auto second = now; second <= now + 2; ++second) {
+        const auto earlier = folder / ("defaults.json.damaged-" + std::to_string(second));
+        ASSERT_TRUE(writeFileAtomically(earlier, "earlier copy").has_value());
+    }
+    for (const std::string contents : {"{\"first\":", "{\"second\":"}) {
+        ASSERT_TRUE(writeFileAtomically(file, contents).has_value());
+        DefaultsStore store(file);
+        ASSERT_TRUE(store.set("extent", 50).has_value());
+    }
+    std::multiset<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("defaults.json.damaged-")) {
+            copies.insert(readFile(entry.path()).value());
+        }
+    }
+    EXPECT_EQ(copies, (std::multiset<std::string>{"earlier copy", "earlier copy", "earlier copy",
+                                                  "{\"first\":", "{\"second\":"}));
 }
 
 TEST(DefaultsStore, TextThatIsNotUtf8IsStoredWithoutThrowing) {

@@ -56,10 +56,20 @@ var AlarmManager = (function () {
     return firstTime < secondTime ? -1 : firstTime > secondTime ? 1 : 0;
   }
 
+  // A key that no earlier copy uses, even one set aside in the same millisecond.
+  function unusedDamagedKey() {
+    var stem = DAMAGED_KEY_PREFIX + Date.now();
+    var key = stem;
+    for (var attempt = 1; ["present", "damaged"].indexOf(Storage.read(key).state) >= 0; attempt += 1) {
+      key = stem + "-" + attempt;
+    }
+    return key;
+  }
+
   // Keeps a copy of unreadable stored text under a key of its own before the list is
   // rebuilt, so a later write cannot destroy it.
   function setAside(text) {
-    var key = DAMAGED_KEY_PREFIX + Date.now();
+    var key = unusedDamagedKey();
     if (Storage.set(key, text)) {
       console.warn("Damaged alarm list kept under", Storage.PREFIX + key);
       return true;

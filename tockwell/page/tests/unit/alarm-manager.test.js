@@ -178,6 +178,19 @@ test("a damaged stored list is kept aside before the first write", () => {
   assert.equal(storedAlarms(localStorage).length, 1);
 });
 
+test("a damaged list never replaces an earlier copy set aside at the same moment", () => {
+  const earlierKey = STORED_KEY + "-damaged-" + new Date(2026, 0, 5, 8, 0, 0).getTime();
+  const { context, localStorage } = loadPage({
+    storage: { [STORED_KEY]: "[{cut", [earlierKey]: JSON.stringify("earlier copy") },
+  });
+  context.AlarmManager.addAlarm({ time: "06:00" });
+  const copies = Array.from(localStorage.entries.entries())
+    .filter(([key]) => key.includes("damaged"))
+    .map(([, value]) => JSON.parse(value))
+    .sort();
+  assert.deepEqual(copies, ["[{cut", "earlier copy"]);
+});
+
 test("a stored value that is not a list is kept aside too", () => {
   const { context, localStorage } = loadPage({ storage: { [STORED_KEY]: '{"id":"a"}' } });
   context.AlarmManager.addAlarm({});
