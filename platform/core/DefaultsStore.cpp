@@ -46,6 +46,7 @@ void moveAside(const std::filesystem::path& path, const std::string& reason) {
 } // namespace
 
 DefaultsStore::DefaultsStore(std::filesystem::path file) : path(std::move(file)) {
+    removeStaleTemporaryFiles(path);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return;
@@ -119,7 +120,24 @@ std::optional<Json> DefaultsStore::dictionaryValue(const std::string& key) const
 }
 
 std::expected<void, Error> DefaultsStore::set(const std::string& key, const Json& newValue) {
+    std::optional<Json> previous = stored.contains(key) ? std::optional(stored[key]) : std::nullopt;
     stored[key] = newValue;
+    auto text = fileText();
+    if (!text) {
+        // A value that cannot be written would make every later change unsavable too.
+        if (previous) {
+            stored[key] = std::move(*previous);
+        } else {
+            stored.erase(key);
+        }
+        logWarning("cannot save the setting \"" + key + "\": " + text.error().message);
+        return std::unexpected(text.error());
+    }
+    return save(*text);
+}
+
+std::expected<void, Error> DefaultsStore::remove(const std::string& key) {
+    stored.erase(key);
     auto text = fileText();
     if (!text) {
         return std::unexpected(text.error());
@@ -143,22 +161,6 @@ std::expected<std::string, Error> DefaultsStore::fileText() const {
                    " bytes, more than a launch reads");
 }
 
-std::expected<void, Error> DefaultsStore::remove(const std::string& key) {
-    stored.erase(key);
-    auto text = fileText();
-    if (!text) {
-        // A value that cannot be written would make every later change unsavable too.
-        if (previous) {
-            stored[key] = std::move(*previous);
-        } else {
-            stored.erase(key);
-        }
-        logWarning("cannot save the setting \"" + key + "\": " + text.error().message);
-        return std::unexpected(text.error());
-    }
-    return save(*text);
-}
-
 std::expected<void, Error> DefaultsStore::save(const std::string& text) const {
     auto written = writeFileAtomically(path, text);
     if (!written) {
@@ -167,5 +169,4 @@ std::expected<void, Error> DefaultsStore::save(const std::string& text) const {
     return written;
 }
 
-    std::optional<Json> previous = stored.contains(key) ? std::optional(stored[key]) : std::nullopt;
 } // namespace core

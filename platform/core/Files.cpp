@@ -1,17 +1,55 @@
 #include "platform/core/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
 namespace {
 
+// mkstemp's six random characters after "<name>.".
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+// A write holds its temporary file locked from a moment after creating it; younger files may
+// still be waiting for that lock.
+constexpr std::chrono::seconds staleAfter{5};
+
 std::string describe(const std::filesystem::path& path, const std::string& what) {
     return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool namedAsTemporaryOf(const std::string& candidate, const std::string& target) {
+    if (candidate.size() != target.size() + temporarySuffix.size() ||
+        !candidate.starts_with(target + ".")) {
+        return false;
+    }
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(target.size() + 1),
+                       candidate.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool isStale(const std::filesystem::path& candidate) {
+    struct stat status {};
+    if (lstat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid()) {
+        return false;
+    }
+    const auto modified = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
+    if (std::chrono::system_clock::now() - modified < staleAfter) {
+        return false;
+    }
+    const int descriptor = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool unlocked = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    close(descriptor);
+    return unlocked;
 }
 
 } // namespace
@@ -60,11 +98,14 @@ std::expected<void, Error> writeFileAtomically(const std::filesystem::path& path
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
-    std::string temporary = path.string() + ".XXXXXX";
+    removeStaleTemporaryFiles(path);
+    std::string temporary = path.string() + std::string(temporarySuffix);
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
         return failure(describe(path, "cannot create a temporary file for"));
     }
+    // Tells removeStaleTemporaryFiles in another process that this write is in progress.
+    flock(descriptor, LOCK_EX);
     auto abandon = [&](const std::string& message) {
         close(descriptor);
         unlink(temporary.c_str());
@@ -95,6 +136,21 @@ std::expected<void, Error> writeFileAtomically(const std::filesystem::path& path
         return failure(message);
     }
     return {};
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string target = path.filename().string();
+    std::error_code error;
+    // Advanced with an error code: the plain iterator throws when the folder changes.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path candidate = entry->path();
+        if (namedAsTemporaryOf(candidate.filename().string(), target) && isStale(candidate)) {
+            unlink(candidate.c_str());
+        }
+    }
 }
 
 } // namespace core
