@@ -4,14 +4,51 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
+#include <glib.h>
+
 namespace desktop {
 namespace {
 
 constexpr std::size_t recordLimitBytes = 256 * 1024;
 
+constexpr std::string_view fileUriScheme = "file://";
+
+// JSON holds only UTF-8 text: other paths are kept as escaped file URIs, which lose nothing.
+std::expected<std::string, core::Error> storedForm(const std::filesystem::path& picture) {
+    const std::string& text = picture.native();
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) &&
+        !text.starts_with(fileUriScheme)) {
+        return text;
+    }
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(text.c_str(), nullptr, &error);
+    if (!uri) {
+        const std::string message = error->message;
+        g_error_free(error);
+        return core::failure("cannot record the picture " + picture.string() + ": " + message);
+    }
+    std::string stored = uri;
+    g_free(uri);
+    return stored;
+}
+
+std::optional<std::filesystem::path> pathFromStoredForm(const std::string& stored) {
+    if (!stored.starts_with(fileUriScheme)) {
+        return std::filesystem::path(stored);
+    }
+    gchar* filename = g_filename_from_uri(stored.c_str(), nullptr, nullptr);
+    if (!filename) {
+        return std::nullopt;
+    }
+    std::filesystem::path path(filename);
+    g_free(filename);
+    return path;
+}
+
 // A missing record is an empty one; a damaged one is an error, so that nothing overwrites it.
 std::expected<core::Json, core::Error> readRecord(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing) && !missing) {
         return core::Json::object();
     }
     const auto text = core::readFile(path, recordLimitBytes);
@@ -29,7 +66,7 @@ std::optional<std::filesystem::path> entry(const core::Json& record, const std::
         found->get<std::string>().empty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(found->get<std::string>());
+    return pathFromStoredForm(found->get<std::string>());
 }
 
 } // namespace
@@ -57,8 +94,17 @@ DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::pa
         core::logError(record.error().message + "; it is left as it is");
         return std::unexpected(record.error());
     }
-    (*record)[screen.displayKey] = picture.string();
-    return core::writeFileAtomically(path, record->dump(2) + "\n");
+    auto stored = storedForm(picture);
+    if (!stored) {
+        return std::unexpected(stored.error());
+    }
+    (*record)[screen.displayKey] = *stored;
+    const auto text = core::formatJson(*record, core::JsonLayout::Indented);
+    if (!text) {
+        return core::failure("cannot record the picture of " + screen.displayKey + ": " +
+                             text.error().message);
+    }
+    return core::writeFileAtomically(path, *text + "\n");
 }
 
 } // namespace desktop

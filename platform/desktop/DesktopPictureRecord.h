@@ -1,5 +1,6 @@
 // Our own record of which picture each monitor shows, for desktops that keep none (plain
-// X11, where the program paints the root window itself). A JSON object: display key → path.
+// X11, where the program paints the root window itself). A JSON object: display key → path,
+// or → escaped file URI for a path that is not UTF-8 text.
 #pragma once
 
 #include "platform/core/Error.h"

@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/DesktopPictureRecord.h"
 
@@ -38,6 +39,36 @@ TEST(DesktopPictureRecord, ADamagedRecordReadsAsNoPicture) {
         EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), std::nullopt)
             << contents;
     }
+}
+
+TEST(DesktopPictureRecord, KeepsEveryPathWhateverItsBytes) {
+    core::testing::TemporaryFolder folder;
+    const DesktopPictureRecord record(folder / "pictures.json");
+    const std::filesystem::path pictures[] = {
+        std::string("/pictures/Schneefl\xf6"
+                    "ckchen.jpg"), // Latin-1, the fuzzed path
+        std::string("/pictures/\xff\xfe\x01 %41.png"),
+        "/pictures/Winterm\xc3\xa4"
+        "rchen.png", // UTF-8 stays readable text
+        "/pictures/file:/x.png",
+        "/pictures/100% snow.png",
+    };
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(record.setPicture(laptop, picture)) << picture;
+        EXPECT_EQ(record.picture(laptop), picture);
+        EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), picture);
+    }
+    EXPECT_EQ(
+        core::parseJson(core::readFile(folder / "pictures.json").value())->at("eDP-1 BOE-2055-0"),
+        "/pictures/100% snow.png");
+}
+
+TEST(DesktopPictureRecord, ARecordThatCannotBeWrittenFailsWithoutThrowing) {
+    core::testing::TemporaryFolder folder;
+    const Screen oddMonitor{core::Rect(0, 0, 800, 600), std::string("DP-1 \xff"), "DP-1", 1};
+    const DesktopPictureRecord record(folder / "pictures.json");
+    EXPECT_FALSE(record.setPicture(oddMonitor, "/pictures/a.png"));
+    EXPECT_FALSE(record.setPicture(laptop, "relative/\xff.png"));
 }
 
 TEST(DesktopPictureRecord, NeverOverwritesADamagedRecord) {
