@@ -37,6 +37,10 @@ WakeAlarmPlan planWakeAlarm(const std::expected<std::string, core::Error>& sched
     if (alarmAt <= nowSeconds) {
         return noAlarm("the wake time " + *schedule->nextWake + " has passed");
     }
+    if (alarmAt - nowSeconds > std::chrono::seconds(farthestWakeAhead).count()) {
+        return noAlarm("the wake time " + *schedule->nextWake + " lies more than " +
+                       std::to_string(farthestWakeAhead.count()) + " days ahead");
+    }
     const std::time_t early = alarmAt - lead.count();
     return {early > nowSeconds ? early : alarmAt, "ahead of the alarm at " + *schedule->nextWake};
 }

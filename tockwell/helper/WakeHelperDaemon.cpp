@@ -35,10 +35,9 @@ std::string WakeHelperDaemon::describe(const AppliedAlarm& state) {
     if (!plan.wakeAt) {
         return "Wake alarm cleared: " + plan.reason;
     }
-    const auto wakeAt = std::chrono::system_clock::from_time_t(*plan.wakeAt);
     const std::string clockNote =
         state.scale == RtcTimeScale::LocalTime ? "; the hardware clock keeps local time" : "";
-    return "Wake alarm set for " + formatLocalDateTime(localDateTimeAt(wakeAt)) + " (" +
+    return "Wake alarm set for " + formatLocalDateTime(localDateTimeAt(*plan.wakeAt)) + " (" +
            std::to_string(rtcAlarmValue(*plan.wakeAt, state.scale)) + ") " + plan.reason +
            clockNote;
 }

@@ -39,6 +39,17 @@ TEST(WakeAlarmPlan, WakesAheadOfAnEnabledFutureAlarm) {
         {R"({"nextWake":"2026-12-24T07:30:00","enabled":false})", std::nullopt,
          "the schedule is disabled"},
         {R"({"nextWake":null,"enabled":true})", std::nullopt, "the schedule is disabled"},
+        // At most a year ahead: later times are refused before any clock arithmetic.
+        {enabledFor("2027-12-24T05:30:00"), utcSeconds(2027, 12, 24, 4, 28, 0),
+         "ahead of the alarm at 2027-12-24T05:30:00"},
+        {enabledFor("2027-12-25T07:30:00"), std::nullopt,
+         "the wake time 2027-12-25T07:30:00 lies more than 366 days ahead"},
+        {enabledFor("2263-01-01T00:00:00"), std::nullopt,
+         "the wake time 2263-01-01T00:00:00 lies more than 366 days ahead"},
+        {enabledFor("9999-12-31T23:59:59"), std::nullopt,
+         "the wake time 9999-12-31T23:59:59 lies more than 366 days ahead"},
+        {enabledFor("0000-01-01T00:00:00"), std::nullopt,
+         "the wake time 0000-01-01T00:00:00 has passed"},
     };
     for (const Case& item : cases) {
         const WakeAlarmPlan plan = planWakeAlarm(item.file, now, 120s);

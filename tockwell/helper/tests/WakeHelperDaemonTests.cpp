@@ -74,6 +74,18 @@ TEST_F(WakeHelperDaemonTest, SetsTheAlarmAheadOfTheScheduleAndClearsItWhenDisabl
                   "2026-12-24T06:00:00 Wake alarm cleared: the schedule is disabled"}));
 }
 
+TEST_F(WakeHelperDaemonTest, AWakeTimeCenturiesAheadIsLoggedAndClearsTheAlarm) {
+    // Anyone may write the schedule; this one used to overflow the clock's nanoseconds.
+    WakeHelperDaemon helper = daemon();
+    writeSchedule(christmasSchedule);
+    helper.refresh();
+    writeSchedule(R"({"enabled":true,"nextWake":"2263-01-01T00:00:00"})");
+    helper.refresh();
+    EXPECT_EQ(read(rtc), "0\n");
+    EXPECT_EQ(logLines().back(), "2026-12-24T06:00:00 Wake alarm cleared: the wake time "
+                                 "2263-01-01T00:00:00 lies more than 366 days ahead");
+}
+
 TEST_F(WakeHelperDaemonTest, WritesOnlyChangesAndClearsOnceTheAlarmHasPassed) {
     WakeHelperDaemon helper = daemon();
     writeSchedule(christmasSchedule);

@@ -77,9 +77,12 @@ std::string formatLocalDateTime(const LocalDateTime& dateTime) {
 }
 
 LocalDateTime localDateTimeAt(std::chrono::system_clock::time_point instant) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
+    return localDateTimeAt(std::chrono::system_clock::to_time_t(instant));
+}
+
+LocalDateTime localDateTimeAt(std::time_t instant) {
     std::tm fields{};
-    localtime_r(&seconds, &fields);
+    localtime_r(&instant, &fields);
     return fromBrokenDown(fields);
 }
 

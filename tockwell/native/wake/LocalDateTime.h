@@ -30,6 +30,8 @@ std::expected<LocalDateTime, core::Error> parseLocalDateTime(std::string_view te
 std::string formatLocalDateTime(const LocalDateTime& dateTime);
 
 LocalDateTime localDateTimeAt(std::chrono::system_clock::time_point instant);
+// Whole seconds, any time_t: no conversion to the clock's nanoseconds, which end in 2262.
+LocalDateTime localDateTimeAt(std::time_t instant);
 
 // The same wall-clock time on the calendar day that lies `days` days later.
 LocalDateTime addCalendarDays(const LocalDateTime& dateTime, int days);
