@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::chrono::milliseconds readTimeout{250};
 constexpr int acceptRetryPauseMilliseconds = 200;
+// Any local user can connect as often as they like; the log must not grow with it.
+constexpr std::chrono::seconds foreignConnectionReportInterval{60};
 
 } // namespace
 
@@ -32,7 +34,9 @@ std::vector<ControlListener> bindControlListeners(std::span<const std::filesyste
 
 ControlServer::ControlServer(std::vector<ControlListener> boundListeners, uid_t allowed,
                              CommandPoster poster)
-    : listeners(std::move(boundListeners)), allowedUser(allowed), post(std::move(poster)) {
+    : listeners(std::move(boundListeners)), allowedUser(allowed), post(std::move(poster)),
+      foreignConnections("ignored a control connection from another user",
+                         foreignConnectionReportInterval) {
     std::array<int, 2> pipe{-1, -1};
     if (::pipe2(pipe.data(), O_CLOEXEC) != 0) {
         core::logError("cannot create the control server's stop pipe; no control channel");
@@ -53,6 +57,9 @@ ControlServer::~ControlServer() {
     }
     for (std::thread& thread : threads) {
         thread.join();
+    }
+    if (const auto line = foreignConnections.unreported()) {
+        core::logWarning(*line);
     }
 }
 
@@ -76,7 +83,9 @@ void ControlServer::listen_for_commands(const ControlListener& listener) const {
 void ControlServer::serveConnection(const FileDescriptor& connection) const {
     const auto peer = peerUserId(connection);
     if (!peer || *peer != allowedUser) {
-        core::logWarning("ignored a control connection from another user");
+        if (const auto line = foreignConnections.occurred()) {
+            core::logWarning(*line);
+        }
         return;
     }
     const auto byte = readOneByte(connection, readTimeout);

@@ -2,6 +2,7 @@
 // thread per listener that accepts, reads one byte and posts the command to the main thread.
 #pragma once
 
+#include "platform/core/ThrottledWarning.h"
 #include "tockwell/native/ControlCommand.h"
 #include "tockwell/native/LocalSocket.h"
 
@@ -27,7 +28,8 @@ using CommandPoster = std::function<void(ControlCommand command)>;
 
 class ControlServer {
 public:
-    // Connections from any user other than allowedUser are closed unread.
+    // Connections from any user other than allowedUser are closed unread, and logged: the
+    // first at once, then their count at most once a minute.
     ControlServer(std::vector<ControlListener> listeners, uid_t allowedUser, CommandPoster post);
     // Stops and joins the threads; the socket files stay for the next instance to replace.
     ~ControlServer();
@@ -47,6 +49,7 @@ private:
     CommandPoster post;
     FileDescriptor stopReader;
     FileDescriptor stopWriter;
+    mutable core::ThrottledWarning foreignConnections;
     std::vector<std::thread> threads;
 };
 

@@ -4,6 +4,7 @@
 #include "tockwell/native/tests/ControlClient.h"
 #include "tockwell/native/tests/RecordingShell.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -138,6 +139,23 @@ TEST_F(ControlServerTest, ConnectionsOfAnotherUserAreClosedWithoutEffect) {
     sendAndWait(paths[0], "r");
     sendAndWait(paths[1], "t");
     EXPECT_TRUE(posted.take().empty());
+}
+
+TEST_F(ControlServerTest, ConnectionsOfAnotherUserAreLoggedOnceThenCounted) {
+    ::testing::internal::CaptureStderr();
+    {
+        auto server = start(getuid() + 1);
+        for (int index = 0; index < 1001; ++index) {
+            sendAndWait(paths[index % 2], "s");
+        }
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_NE(log.find("warning: ignored a control connection from another user\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("another user (1000 more since the last report)\n"), std::string::npos)
+        << log;
 }
 
 TEST_F(ControlServerTest, ABurstOfConnectionsIsServedOneAfterAnother) {
