@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Process.h"
+#include "platform/desktop/FileUri.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
@@ -45,22 +46,6 @@ bool listNames(std::string_view list, std::initializer_list<std::string_view> na
         }
     }
     return false;
-}
-
-std::optional<std::filesystem::path> pathFromUri(const std::string& uri) {
-    if (uri.empty()) {
-        return std::nullopt;
-    }
-    if (uri.front() == '/') {
-        return std::filesystem::path(uri);
-    }
-    gchar* filename = g_filename_from_uri(uri.c_str(), nullptr, nullptr);
-    if (!filename) {
-        return std::nullopt;
-    }
-    std::filesystem::path path(filename);
-    g_free(filename);
-    return path;
 }
 
 std::string trimmedLine(std::string text) {

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/FileUri.h"
 
 #include <glib.h>
 
@@ -11,38 +12,20 @@ namespace {
 
 constexpr std::size_t recordLimitBytes = 256 * 1024;
 
-constexpr std::string_view fileUriScheme = "file://";
-
 // JSON holds only UTF-8 text: other paths are kept as escaped file URIs, which lose nothing.
 std::expected<std::string, core::Error> storedForm(const std::filesystem::path& picture) {
     const std::string& text = picture.native();
-    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) &&
-        !text.starts_with(fileUriScheme)) {
+    // g_utf8_validate refuses a NUL within the length too.
+    if (text.starts_with('/') &&
+        g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
         return text;
     }
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(text.c_str(), nullptr, &error);
+    auto uri = fileUriFromPath(picture);
     if (!uri) {
-        const std::string message = error->message;
-        g_error_free(error);
-        return core::failure("cannot record the picture " + picture.string() + ": " + message);
+        return core::failure("cannot record the picture " + picture.string() + ": " +
+                             uri.error().message);
     }
-    std::string stored = uri;
-    g_free(uri);
-    return stored;
-}
-
-std::optional<std::filesystem::path> pathFromStoredForm(const std::string& stored) {
-    if (!stored.starts_with(fileUriScheme)) {
-        return std::filesystem::path(stored);
-    }
-    gchar* filename = g_filename_from_uri(stored.c_str(), nullptr, nullptr);
-    if (!filename) {
-        return std::nullopt;
-    }
-    std::filesystem::path path(filename);
-    g_free(filename);
-    return path;
+    return uri;
 }
 
 // A missing record is an empty one; a damaged one is an error, so that nothing overwrites it.
@@ -66,7 +49,7 @@ std::optional<std::filesystem::path> entry(const core::Json& record, const std::
         found->get<std::string>().empty()) {
         return std::nullopt;
     }
-    return pathFromStoredForm(found->get<std::string>());
+    return pathFromUri(found->get<std::string>());
 }
 
 } // namespace

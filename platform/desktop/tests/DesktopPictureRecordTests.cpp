@@ -69,6 +69,9 @@ TEST(DesktopPictureRecord, ARecordThatCannotBeWrittenFailsWithoutThrowing) {
     const DesktopPictureRecord record(folder / "pictures.json");
     EXPECT_FALSE(record.setPicture(oddMonitor, "/pictures/a.png"));
     EXPECT_FALSE(record.setPicture(laptop, "relative/\xff.png"));
+    // A NUL would cut the path short in the file URI; no real path holds one.
+    EXPECT_FALSE(record.setPicture(laptop, std::string("/pictures/a\0b.png", 17)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "pictures.json"));
 }
 
 TEST(DesktopPictureRecord, NeverOverwritesADamagedRecord) {
