@@ -1,7 +1,7 @@
 // Keeps the RTC wake alarm in line with the schedule file and logs each change.
 #pragma once
 
-#include "tockwell/helper/HelperLog.h"
+#include "platform/core/LogFile.h"
 #include "tockwell/helper/HelperOptions.h"
 #include "tockwell/helper/RtcTimeScale.h"
 #include "tockwell/helper/RtcWakeAlarm.h"
@@ -39,7 +39,7 @@ private:
     HelperOptions options;
     Clock clock;
     RtcWakeAlarm alarm;
-    HelperLog log;
+    core::LogFile log;
     std::optional<AppliedAlarm> applied;
     std::string lastReport;
 };
