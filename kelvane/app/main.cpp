@@ -2,7 +2,9 @@
 // show its settings), no taskbar entry, running until the session ends or it is told to quit.
 #include "kelvane/app/KelvaneProgram.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
+#include <filesystem>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <memory>
@@ -27,6 +29,23 @@ std::vector<std::string> commandLineArguments(GApplicationCommandLine* commandLi
     return result;
 }
 
+// Kelvane runs without a terminal: its status texts and warnings are kept in
+// $XDG_STATE_HOME/kelvane/Kelvane.log as well.
+void startLogFile() {
+    const std::filesystem::path folder = core::Paths::fromProcessEnvironment().logs();
+    std::error_code error;
+    // Created private, as the base directory rules ask.
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    if (error) {
+        core::logWarning("cannot create the log folder " + folder.string() + ": " +
+                         error.message());
+        return;
+    }
+    core::setLogFile(folder / "Kelvane.log");
+}
+
 // The first command line starts the program; any later one comes from another launch.
 int commandLine(GApplication* application, GApplicationCommandLine* line, gpointer data) {
     auto* entry = static_cast<Entry*>(data);
@@ -36,6 +55,7 @@ int commandLine(GApplication* application, GApplicationCommandLine* line, gpoint
         return 0;
     }
     g_application_hold(application);
+    startLogFile();
     entry->program = std::make_unique<kelvane::KelvaneProgram>(
         options, [application] { g_application_quit(application); });
     entry->program->launch();
