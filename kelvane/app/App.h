@@ -7,6 +7,7 @@
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
 #include "kelvane/app/StatusLine.h"
+#include "kelvane/app/UserNotices.h"
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
 #include "kelvane/app/control/WeatherControl.h"
@@ -73,6 +74,7 @@ public:
     bool anySceneActive() const override;
     bool anySceneHasVisibleSnow() const override;
     bool dockMeasurable() const override;
+    bool weatherVisible() const override { return services.compositor.isComposited(); }
     void applyOptions(const WeatherOptions& options) override;
     void wakeAnimation() override { wakeTimer(); }
     void stopAnimationWhenIdle() override { sleepWhenIdle(); }
@@ -95,12 +97,14 @@ private:
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void observeDesktop();
     void reportCompositor();
+    void reportDamagedSettings();
     void connectMenuActions();
 
     AppServices services;
     AppParts parts;
     LaunchOptions launch;
     StatusLine message;
+    UserNotices notices;
     WeatherControl weatherControl;
     MenuActions menuActions;
     std::unique_ptr<desktop::StatusItem> status;

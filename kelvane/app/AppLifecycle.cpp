@@ -12,6 +12,7 @@ constexpr double wallpaperPollSeconds = 5.0;
 
 App::App(AppServices appServices, AppParts appParts, LaunchOptions launchOptions)
     : services(std::move(appServices)), parts(std::move(appParts)), launch(launchOptions),
+      notices(services.notifications),
       weatherControl(services.defaults, services.scheduler, *services.random, *this) {}
 
 App::~App() {
@@ -28,6 +29,7 @@ void App::applicationDidFinishLaunching() {
         return;
     }
     launched = true;
+    reportDamagedSettings();
     if (services.defaults.boolValue("textDiagnostics")) {
         parts.textDiagnostics->install();
     }
@@ -60,6 +62,16 @@ void App::applicationDidFinishLaunching() {
     }
     if (launch.shower == StartShower::atOnce) {
         weatherControl.snowNow();
+    }
+}
+
+// The store moved a damaged settings file aside when it loaded; nothing the user set is lost,
+// but they start from the defaults and should know where their settings went.
+void App::reportDamagedSettings() {
+    if (const auto& copy = services.defaults.damagedCopy()) {
+        const std::string text = damagedSettingsNotice(*copy);
+        message.show(text);
+        notices.raise(UserNotice::settingsDamaged, text);
     }
 }
 

@@ -106,6 +106,10 @@ void App::continueShowerOn(std::vector<Overlay*>& fresh) {
 
 void App::compositorChanged() {
     reportCompositor();
+    // A shower that waited for the compositor shows from now on.
+    if (services.compositor.isComposited() && anySceneActive()) {
+        message.show(weatherControl.showerStatus(weatherControl.currentPrecipitation()));
+    }
     if (needsAnimation()) {
         wakeTimer();
     }
@@ -119,6 +123,7 @@ void App::reportCompositor() {
                     "No compositing manager is running, so the winter weather stays invisible.");
     if (!services.compositor.isComposited()) {
         message.show(missing);
+        notices.raise(UserNotice::noCompositor, missing);
     } else if (message.text() == missing) {
         message.show("");
     }

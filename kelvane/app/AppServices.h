@@ -11,6 +11,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/desktop/CompositorWatch.h"
 #include "platform/desktop/DesktopPictures.h"
+#include "platform/desktop/Notifications.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenList.h"
 #include "platform/desktop/WorkspaceEvents.h"
@@ -37,6 +38,7 @@ struct AppServices {
     desktop::DesktopPictures& pictures;
     desktop::WorkspaceEvents& workspace;
     desktop::CompositorWatch& compositor;
+    desktop::Notifications& notifications;
     // A drawer for each new overlay; empty in tests, which look at windows rather than pixels.
     std::function<SceneDrawer()> makeSceneDrawer = {};
     // Shared by every scene; absent when the bundle's cloud picture cannot be loaded.

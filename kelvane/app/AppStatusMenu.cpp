@@ -21,6 +21,7 @@ void App::makeMenu() {
     // launch, which opens the settings.
     if (status->trayPresence() == desktop::TrayPresence::none) {
         message.show(trayMissingNotice());
+        notices.raise(UserNotice::noTray, trayMissingNotice());
     }
 }
 

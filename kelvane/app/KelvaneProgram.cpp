@@ -58,6 +58,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .pictures = pictures,
               .workspace = workspace,
               .compositor = compositor,
+              .notifications = notifications,
               .makeSceneDrawer = makeSceneView,
               .cloudTexture = bundleCloudTexture(),
               .makeStatusItem =

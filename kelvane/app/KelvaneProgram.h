@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/GioNotifications.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 
@@ -37,6 +38,7 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::GioNotifications notifications{"Kelvane"};
     App application;
 };
 

@@ -32,15 +32,17 @@ std::expected<std::filesystem::path, std::string> keepAside(const std::filesyste
     return std::unexpected("every name for the copy is taken");
 }
 
-void moveAside(const std::filesystem::path& path, const std::string& reason) {
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path,
+                                               const std::string& reason) {
     const auto aside = keepAside(path);
     if (!aside) {
         logWarning("defaults file " + path.string() + " is damaged (" + reason +
                    ") and could not be moved aside: " + aside.error());
-        return;
+        return std::nullopt;
     }
     logWarning("defaults file " + path.string() + " is damaged (" + reason + "); kept as " +
                aside->string() + ", starting with empty settings");
+    return *aside;
 }
 
 } // namespace
@@ -53,11 +55,11 @@ DefaultsStore::DefaultsStore(std::filesystem::path file) : path(std::move(file))
     }
     auto contents = readJsonFile(path);
     if (!contents) {
-        moveAside(path, contents.error().message);
+        damagedCopyPath = moveAside(path, contents.error().message);
         return;
     }
     if (!contents->is_object()) {
-        moveAside(path, "not a JSON object");
+        damagedCopyPath = moveAside(path, "not a JSON object");
         return;
     }
     stored = std::move(*contents);

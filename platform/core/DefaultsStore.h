@@ -41,12 +41,15 @@ public:
     std::expected<void, Error> remove(const std::string& key);
 
     const std::filesystem::path& file() const { return path; }
+    // Where the damaged file found at loading was kept, if it was.
+    const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopyPath; }
 
 private:
     std::expected<std::string, Error> fileText() const;
     std::expected<void, Error> save(const std::string& text) const;
 
     std::filesystem::path path;
+    std::optional<std::filesystem::path> damagedCopyPath;
     Json stored = Json::object();
     Json registered = Json::object();
 };

@@ -79,6 +79,14 @@ void WeatherControl::beginShower(Precipitation precipitation) {
 }
 
 std::string WeatherControl::showerStatus(Precipitation precipitation) const {
+    // Reported when drawing starts instead (App::compositorChanged).
+    if (!targets.weatherVisible()) {
+        return precipitation == Precipitation::cloudsOnly
+                   ? kelvaneText("Die Schneewolken warten auf einen Compositing-Manager.",
+                                 "The snow clouds are waiting for a compositing manager.")
+                   : kelvaneText("Der Schneeschauer wartet auf einen Compositing-Manager.",
+                                 "The snow shower is waiting for a compositing manager.");
+    }
     if (precipitation == Precipitation::cloudsOnly) {
         return kelvaneText("Schneewolken ziehen auf.", "Snow clouds are moving in.");
     }

@@ -62,11 +62,12 @@ public:
     bool hasPendingShower() const;
     const WeatherOptions& options() const { return currentOptions; }
     const TimingBounds& timingBounds() const { return bounds; }
+    // The status text of a shower: what moves in, or that it waits for a compositor.
+    std::string showerStatus(Precipitation precipitation) const;
 
 private:
     void setAutomatic(OnOff automatic);
     void cancelPendingShower();
-    std::string showerStatus(Precipitation precipitation) const;
 
     WeatherSettings settings;
     core::Scheduler& scheduler;

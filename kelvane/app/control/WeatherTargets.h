@@ -26,6 +26,8 @@ public:
     virtual bool anySceneHasVisibleSnow() const = 0;
     // Whether the Dock can be measured, without which no snow settles on it.
     virtual bool dockMeasurable() const = 0;
+    // Whether weather drawn now can be seen: not while no compositing manager runs.
+    virtual bool weatherVisible() const = 0;
     // Copies the options into every overlay scene and the preview scene.
     virtual void applyOptions(const WeatherOptions& options) = 0;
     // Starts the animation timer unless it runs.

@@ -17,6 +17,7 @@
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/testing/FakeCompositorWatch.h"
 #include "platform/desktop/testing/FakeDesktopPictures.h"
+#include "platform/desktop/testing/FakeNotifications.h"
 #include "platform/desktop/testing/FakeOverlayWindow.h"
 #include "platform/desktop/testing/FakeScreenList.h"
 #include "platform/desktop/testing/FakeWorkspaceEvents.h"
@@ -65,6 +66,7 @@ protected:
     desktop::testing::FakeDesktopPictures pictures;
     desktop::testing::FakeWorkspaceEvents workspace;
     desktop::testing::FakeCompositorWatch compositor;
+    desktop::testing::FakeNotifications notifications;
     AppServices services{
         .defaults = defaults,
         .scheduler = scheduler,
@@ -74,6 +76,7 @@ protected:
         .pictures = pictures,
         .workspace = workspace,
         .compositor = compositor,
+        .notifications = notifications,
     };
     std::shared_ptr<FakeTextDiagnosticsPart> textDiagnostics =
         std::make_shared<FakeTextDiagnosticsPart>();

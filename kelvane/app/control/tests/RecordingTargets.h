@@ -35,6 +35,7 @@ public:
     bool anySceneActive() const override { return active; }
     bool anySceneHasVisibleSnow() const override { return visibleSnow; }
     bool dockMeasurable() const override { return measurable; }
+    bool weatherVisible() const override { return visible; }
     void applyOptions(const WeatherOptions& options) override { applied.push_back(options); }
     void wakeAnimation() override { ++wakes; }
     void stopAnimationWhenIdle() override { ++idleChecks; }
@@ -47,6 +48,7 @@ public:
     bool active = false;
     bool visibleSnow = false;
     bool measurable = true;
+    bool visible = true;
     int dockPreparations = 0;
     int stops = 0;
     int wakes = 0;

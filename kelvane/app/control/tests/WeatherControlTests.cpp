@@ -92,6 +92,31 @@ TEST_F(WeatherControlTest, AManualShowerWithoutAutomaticSchedulesNothing) {
     EXPECT_EQ(targets.status, "Snow shower in progress. Dock snow needs permission.");
 }
 
+TEST_F(WeatherControlTest, AShowerNobodyCanSeeSaysThatItWaitsForACompositor) {
+    targets.visible = false;
+    struct Case {
+        Precipitation precipitation;
+        Language language;
+        const char* status;
+    };
+    const Case cases[] = {
+        {Precipitation::snow, Language::english,
+         "The snow shower is waiting for a compositing manager."},
+        {Precipitation::cloudsOnly, Language::english,
+         "The snow clouds are waiting for a compositing manager."},
+        {Precipitation::snow, Language::german,
+         "Der Schneeschauer wartet auf einen Compositing-Manager."},
+        {Precipitation::cloudsOnly, Language::german,
+         "Die Schneewolken warten auf einen Compositing-Manager."},
+    };
+    for (const Case& item : cases) {
+        KelvaneLanguage::set(item.language);
+        control.beginShower(item.precipitation);
+        EXPECT_EQ(targets.status, item.status);
+    }
+    EXPECT_EQ(targets.showers.size(), 4u) << "the showers still start, to show once drawn";
+}
+
 TEST_F(WeatherControlTest, TurningAutomaticOffClearsAndDropsThePendingShower) {
     control.toggleAutomatic();
     scheduler.advance(0.05);
