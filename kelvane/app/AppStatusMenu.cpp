@@ -27,7 +27,10 @@ void App::makeMenu() {
 
 void App::rebuildMenu() {
     if (status) {
-        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+        StatusMenuContent content;
+        content.automaticWeather =
+            weatherControl.automatic() ? core::CheckMark::on : core::CheckMark::off;
+        status->setMenu(buildStatusMenu(content));
     }
 }
 

@@ -56,6 +56,7 @@ void App::applyOptions(const WeatherOptions& options) {
 
 void App::showAutomatic(OnOff automatic) {
     parts.settings->showAutomatic(automatic);
+    rebuildMenu();
 }
 
 } // namespace kelvane

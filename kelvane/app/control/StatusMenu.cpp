@@ -21,13 +21,15 @@ core::Menu buildStatusMenu(const StatusMenuContent& content) {
              statusAction::requestDockAccess);
     dockPermission.visibility = content.dockPermission;
     const std::string suffix = shortcutSuffix(content.toggleShortcutTitle);
+    core::MenuItem automatic = item(kelvaneText("Automatik umschalten", "Toggle automatic weather"),
+                                    statusAction::toggleAutomatic);
+    automatic.check = content.automaticWeather;
 
     return core::Menu{
         item(kelvaneText("Einstellungen", "Settings"), statusAction::showSettings),
         core::submenuItem(kelvaneText("Desklets", "Desklets"), content.deskletMenu),
         dockPermission,
-        item(kelvaneText("Automatik umschalten", "Toggle automatic weather"),
-             statusAction::toggleAutomatic),
+        automatic,
         item(kelvaneText("Schnee", "Snow"), statusAction::snowNow),
         item(kelvaneText("Schneewolken", "Snow clouds"), statusAction::cloudsNow),
         item(kelvaneText([&] { return "Winterwetter ein/aus" + suffix; },

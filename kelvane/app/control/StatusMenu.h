@@ -31,6 +31,8 @@ struct StatusMenuContent {
     core::Menu deskletMenu;
     // The Dock-permission item is hidden while the Dock can be measured.
     core::Visibility dockPermission = core::Visibility::hidden;
+    // The automatic mode, shown as the check mark of its toggle.
+    core::CheckMark automaticWeather = core::CheckMark::off;
 };
 
 core::Menu buildStatusMenu(const StatusMenuContent& content);

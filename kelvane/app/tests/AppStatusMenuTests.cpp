@@ -36,6 +36,19 @@ TEST_F(AppStatusMenu, SnowFromTheMenuStartsAShowerOnEveryScreen) {
     EXPECT_FALSE(windows.windows()[0]->visible);
 }
 
+TEST_F(AppStatusMenu, TheAutomaticToggleIsCheckedWhileAutomaticWeatherIsOn) {
+    defaults.set("automatic", true);
+    launch();
+    const auto automaticCheck = [this] {
+        return core::findMenuItem(statusItem->menu(), statusAction::toggleAutomatic)->check;
+    };
+    EXPECT_EQ(automaticCheck(), core::CheckMark::on) << "restored at launch";
+    ASSERT_TRUE(statusItem->choose(statusAction::toggleAutomatic));
+    EXPECT_EQ(automaticCheck(), core::CheckMark::off);
+    ASSERT_TRUE(statusItem->choose(statusAction::toggleAutomatic));
+    EXPECT_EQ(automaticCheck(), core::CheckMark::on);
+}
+
 TEST_F(AppStatusMenu, QuitAsksTheMainLoopToEnd) {
     launch();
     ASSERT_TRUE(statusItem->choose(statusAction::quit));

@@ -63,6 +63,22 @@ TEST(StatusMenu, TheToggleTitleCarriesTheShortcutOnlyWhileItIsSet) {
     EXPECT_EQ(buildStatusMenu(withShortcut(std::nullopt))[6].title, "Toggle winter weather");
 }
 
+TEST(StatusMenu, TheAutomaticToggleShowsTheModeAsACheckMark) {
+    KelvaneLanguage::set(Language::english);
+    for (const core::CheckMark mode : {core::CheckMark::off, core::CheckMark::on}) {
+        StatusMenuContent content;
+        content.automaticWeather = mode;
+        const core::MenuItem automatic = buildStatusMenu(content)[3];
+        EXPECT_EQ(automatic.title, "Toggle automatic weather");
+        EXPECT_EQ(automatic.check, mode);
+    }
+    for (const auto& item : buildStatusMenu({})) {
+        if (item.action != statusAction::toggleAutomatic) {
+            EXPECT_EQ(item.check, core::CheckMark::none) << item.title;
+        }
+    }
+}
+
 TEST(StatusMenu, CarriesTheDeskletSubmenuAndTheDockPermissionVisibility) {
     KelvaneLanguage::set(Language::english);
     core::Menu desklets{core::commandItem("Load", "toggle:"), core::separatorItem()};
