@@ -19,6 +19,8 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
   fonts-dejavu-core fonts-noto-color-emoji
+  # Xfce's settings daemon and its command-line tool, for the desktop-picture reader's tests
+  xfconf libxfconf-0-3
   # the page's browser tests
   chromium
 )

@@ -22,6 +22,7 @@ App::~App() {
     services.screens.setChangedHandler({});
     services.workspace.setHandlers({});
     services.compositor.setChangedHandler({});
+    services.pictures.setChangedHandler({});
 }
 
 void App::applicationDidFinishLaunching() {
@@ -90,6 +91,7 @@ void App::observeDesktop() {
             },
     });
     services.compositor.setChangedHandler([this] { compositorChanged(); });
+    services.pictures.setChangedHandler([this] { refreshWallpapers(); });
 }
 
 void App::applicationShouldHandleReopen(const LaunchOptions& again) {

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopPictureReader.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Process.h"
 #include "platform/desktop/FileUri.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -48,13 +47,6 @@ bool listNames(std::string_view list, std::initializer_list<std::string_view> na
     return false;
 }
 
-std::string trimmedLine(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    return text;
-}
-
 } // namespace
 
 DesktopFamily desktopFamily(std::string_view currentDesktop) {
@@ -68,7 +60,14 @@ DesktopFamily desktopFamily(std::string_view currentDesktop) {
 }
 
 DesktopPictureReader::DesktopPictureReader(DesktopFamily desktop, DesktopPictureRecord ownRecord)
-    : family(desktop), record(std::move(ownRecord)) {}
+    : family(desktop), record(std::move(ownRecord)),
+      xfconf(desktop == DesktopFamily::xfce ? std::make_unique<XfconfPictures>() : nullptr) {}
+
+void DesktopPictureReader::setChangedHandler(std::function<void()> handler) {
+    if (xfconf) {
+        xfconf->setChangedHandler(std::move(handler));
+    }
+}
 
 std::optional<std::filesystem::path>
 DesktopPictureReader::currentPicture(const Screen& screen) const {
@@ -76,7 +75,7 @@ DesktopPictureReader::currentPicture(const Screen& screen) const {
     case DesktopFamily::gnome:
         return gnomePicture();
     case DesktopFamily::xfce:
-        return xfcePicture(screen);
+        return xfconf->picture(screen.legacyKey);
     case DesktopFamily::plainX11:
         return record.picture(screen);
     }
@@ -93,20 +92,6 @@ std::optional<std::filesystem::path> DesktopPictureReader::gnomePicture() const 
         }
     }
     return pathFromUri(stringSetting(gnomeBackgroundSchema, "picture-uri").value_or(""));
-}
-
-std::optional<std::filesystem::path> DesktopPictureReader::xfcePicture(const Screen& screen) const {
-    const std::string property =
-        "/backdrop/screen0/monitor" + screen.legacyKey + "/workspace0/last-image";
-    const auto result = core::runProcess({"xfconf-query", "-c", "xfce4-desktop", "-p", property});
-    if (!result) {
-        core::logWarning("Could not ask xfconf for the desktop picture: " + result.error().message);
-        return std::nullopt;
-    }
-    if (!result->succeeded()) {
-        return std::nullopt;
-    }
-    return pathFromUri(trimmedLine(result->standardOutput));
 }
 
 std::optional<core::Size>

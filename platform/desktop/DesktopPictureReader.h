@@ -1,11 +1,13 @@
 // Reads the desktop picture from whichever desktop runs: GNOME-family GSettings, Xfce's
-// xfconf, or our own record on plain X11.
+// xfconf (over D-Bus, never waiting for it), or our own record on plain X11.
 #pragma once
 
 #include "platform/core/Paths.h"
 #include "platform/desktop/DesktopPictureRecord.h"
 #include "platform/desktop/DesktopPictures.h"
+#include "platform/desktop/XfconfPictures.h"
 
+#include <memory>
 #include <string_view>
 
 namespace desktop {
@@ -21,13 +23,15 @@ public:
 
     std::optional<std::filesystem::path> currentPicture(const Screen& screen) const override;
     std::optional<core::Size> imageSize(const std::filesystem::path& picture) const override;
+    // Xfce's pictures arrive later than they are asked for.
+    void setChangedHandler(std::function<void()> handler) override;
 
 private:
     std::optional<std::filesystem::path> gnomePicture() const;
-    std::optional<std::filesystem::path> xfcePicture(const Screen& screen) const;
 
     DesktopFamily family;
     DesktopPictureRecord record;
+    std::unique_ptr<XfconfPictures> xfconf; // only on Xfce
 };
 
 } // namespace desktop

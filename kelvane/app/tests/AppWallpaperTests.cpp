@@ -47,6 +47,18 @@ TEST_F(AppWallpaper, AnyOtherOrUnreadablePictureClearsTheShading) {
     }
 }
 
+TEST_F(AppWallpaper, APictureThatArrivesLaterIsTakenWithoutWaitingForThePoll) {
+    launch();
+    EXPECT_FALSE(scene(1).shadeSun());
+    pictures.pictures["DUMMY1"] = ownPicture; // the desktop's answer comes in
+    ASSERT_TRUE(pictures.changed);
+    pictures.changed();
+    EXPECT_TRUE(scene(1).shadeSun());
+    EXPECT_EQ(scene(1).desktopURL(), ownPicture);
+    app.reset();
+    EXPECT_FALSE(pictures.changed) << "the handler leaves with the application";
+}
+
 TEST_F(AppWallpaper, UpdateSunAnswersWhetherThePictureChanged) {
     pictures.pictures["DUMMY0"] = ownPicture;
     App& application = launch();

@@ -19,7 +19,10 @@ public:
         return found == sizes.end() ? std::nullopt : std::optional(found->second);
     }
 
+    void setChangedHandler(std::function<void()> handler) override { changed = std::move(handler); }
+
     std::map<std::string, std::filesystem::path> pictures;
+    std::function<void()> changed;
     std::map<std::filesystem::path, core::Size> sizes;
 };
 
