@@ -5,6 +5,7 @@
 #include "platform/desktop/status/TrayPresence.h"
 
 #include <libayatana-appindicator/app-indicator.h>
+#include <string_view>
 #include <utility>
 
 namespace desktop {
@@ -12,6 +13,29 @@ namespace {
 
 // Shown when our own icon cannot be written; every icon theme has it.
 constexpr const char* fallbackIconName = "weather-snow";
+
+// GTK's XEmbed tray icon, the indicator's fallback without a StatusNotifierWatcher, thaws its
+// window once more than it froze it when the tray embeds it: this critical comes at every
+// start under such a tray, also from a program that does nothing but show an indicator.
+// It is harmless and says nothing to the user, so exactly this one is dropped.
+constexpr std::string_view trayFallbackCritical =
+    "gdk_window_thaw_toplevel_updates: assertion "
+    "'window->update_and_descendants_freeze_count > 0' failed";
+
+void dropTrayFallbackCritical(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                              gpointer data) {
+    if (message && trayFallbackCritical == message) {
+        return;
+    }
+    g_log_default_handler(domain, level, message, data);
+}
+
+void quietTrayFallback() {
+    static const guint handler = g_log_set_handler(
+        "Gdk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
+        dropTrayFallbackCritical, nullptr);
+    (void)handler;
+}
 
 } // namespace
 
@@ -26,6 +50,7 @@ std::expected<std::filesystem::path, core::Error> statusIconFolder(const core::P
 IndicatorStatusItem::IndicatorStatusItem(const StatusItemSetup& setup,
                                          StatusItemHandlers itemHandlers)
     : handlers(std::move(itemHandlers)) {
+    quietTrayFallback();
     auto icon = writeSnowflakeIcon(setup.iconFolder);
     const std::string iconName = icon ? std::string(snowflakeIconName) : fallbackIconName;
     if (!icon) {

@@ -157,3 +157,8 @@ close_tray_menu
 [ "$german_width" -gt "$english_width" ] ||
   fail "the menu kept its English width ($english_width, German $german_width)"
 note "German menu: $german_width px wide, English $english_width px"
+# GTK's XEmbed tray fallback raises one harmless critical at every start; it stays out of
+# the output, and nothing else may take its place.
+if grep -q 'CRITICAL' "$shots/kelvane.log"; then
+  fail "criticals in Kelvane's output: $(grep CRITICAL "$shots/kelvane.log")"
+fi
