@@ -71,8 +71,10 @@ CloudSample sample(const std::vector<Puff>& puffs, const ValueNoise& noise, doub
     }
     const double grain = noise.fractal(x / 46, y / 46, 4) - 0.5;
     const double body = smoothstep(0.28, 0.62, density + 0.35 * grain);
-    const double baseLine = base + height * 0.018 * (noise.at(x / 180, 3.5) - 0.5);
-    const double underside = 1 - smoothstep(baseLine - height * 0.03, baseLine + height * 0.012, y);
+    // The belly undulates and fades over a ninth of the height: a ruler-straight, quickly cut
+    // underside shows as a hard line wherever one bank hangs in front of another.
+    const double baseLine = base + height * 0.12 * (noise.at(x / 200, 3.5) - 0.5);
+    const double underside = 1 - smoothstep(baseLine - height * 0.08, baseLine + height * 0.03, y);
     const double ends = smoothstep(0, width * 0.05, x) * smoothstep(0, width * 0.05, width - x) *
                         smoothstep(0, height * 0.08, y);
     const double light = density > 0 ? lightSum / density : 0;

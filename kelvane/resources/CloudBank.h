@@ -1,5 +1,6 @@
 // The cloud bank picture: billowing snow clouds on a transparent background, three times as
-// wide as high, with a soft top and a flat, clearly cut underside from which snow falls.
+// wide as high, with a soft top and a nearly level underside, undulating and softly fringed,
+// from which snow falls.
 #pragma once
 
 #include "kelvane/resources/Canvas.h"

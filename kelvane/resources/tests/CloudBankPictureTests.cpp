@@ -33,10 +33,10 @@ TEST(CloudBank, IsAWideCloudOnATransparentBackgroundWithAFlatUnderside) {
         const double underside = texture->underside(column);
         lowest = std::min(lowest, underside);
         highest = std::max(highest, underside);
-        // Solid cloud above the underside, clear air below it.
+        // Solid cloud above the underside, clear air below its soft fringe.
         const int row = static_cast<int>(std::lround((1 - underside) * 47));
         EXPECT_GT(texture->alpha(column, row - 3), 0.8) << column;
-        EXPECT_LT(texture->alpha(column, row + 2), 0.1) << column;
+        EXPECT_LT(texture->alpha(column, row + 3), 0.1) << column;
     }
     EXPECT_GE(lowest, 0.2);
     EXPECT_LE(highest, 0.42);
