@@ -34,8 +34,13 @@ void answer(WebKitScriptMessageReply* reply, JSCContext* context, const CommandR
         return;
     }
     // Invalid UTF-8 in a text (from a child's output, say) is replaced rather than thrown on.
-    const std::string json = result->dump(-1, ' ', false, core::Json::error_handler_t::replace);
-    JSCValue* value = jsc_value_new_from_json(context, json.c_str());
+    const auto json =
+        core::formatJson(*result, core::JsonLayout::Compact, core::InvalidText::Replace);
+    if (!json) {
+        webkit_script_message_reply_return_error_message(reply, json.error().message.c_str());
+        return;
+    }
+    JSCValue* value = jsc_value_new_from_json(context, json->c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
 }
