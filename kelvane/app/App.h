@@ -59,6 +59,9 @@ public:
     bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
     void refreshChristmas();
     void applyWalkSetting();
+    // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
+    void changeWalk(bool on);
+    void changeSled(bool on);
     void occlusionChanged();
     void compositorChanged();
 
@@ -93,6 +96,7 @@ private:
     void tick();
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
+    void storeWalkSwitch(const char* key, bool on);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();

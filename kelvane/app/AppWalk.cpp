@@ -21,6 +21,25 @@ std::optional<Travellers> travellers(bool walk, bool sled) {
 
 } // namespace
 
+void App::changeWalk(bool on) {
+    storeWalkSwitch(walkKey, on);
+}
+
+void App::changeSled(bool on) {
+    storeWalkSwitch(sledKey, on);
+}
+
+// A switch that cannot be stored still applies for this run; the status line says why.
+void App::storeWalkSwitch(const char* key, bool on) {
+    if (auto stored = services.defaults.set(key, on); !stored) {
+        message.show(kelvaneText("Einstellung konnte nicht gespeichert werden: ",
+                                 "Could not store the setting: ") +
+                     stored.error().message);
+    }
+    parts.saver->syncSettings();
+    applyWalkSetting();
+}
+
 void App::applyWalkSetting() {
     const std::optional<Travellers> wanted =
         travellers(services.defaults.boolValue(walkKey), services.defaults.boolValue(sledKey));

@@ -1,6 +1,7 @@
 #include "kelvane/app/KelvaneProgram.h"
 
 #include "kelvane/app/view/SceneView.h"
+#include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,18 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
         return nullptr;
     }
     return sharedCloudTexture(*bundle);
+}
+
+// Without the bundle the walk has no sprites; its prints are still drawn.
+std::shared_ptr<const WalkSprites> bundleWalkSprites() {
+    const auto bundle = core::Bundle::main();
+    return bundle ? WalkSprites::shared(*bundle) : nullptr;
+}
+
+AppParts productParts() {
+    AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    return parts;
 }
 
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
@@ -66,6 +79,6 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{}, launchOptions) {}
+          productParts(), launchOptions) {}
 
 } // namespace kelvane
