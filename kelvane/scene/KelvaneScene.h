@@ -130,6 +130,7 @@ private:
     bool christmasWanted = false;
     bool clockShown = false;
     std::shared_ptr<SceneWalk> walkAnimation;
+    WalkSpan walkRedraw; // where the last step moved the travellers
     std::optional<core::Size> desktopImage;
     std::optional<std::filesystem::path> desktopFile;
     core::Rect dockFrame;

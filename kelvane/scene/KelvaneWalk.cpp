@@ -70,6 +70,16 @@ bool KelvaneWalk::isMoving() const {
     return !(gone && !prints.empty());
 }
 
+// Reference points around the traveller's x that its figures and shadows reach, with room
+// for the antialiased edges.
+WalkSpan KelvaneWalk::travellerSpan(double aspect) const {
+    const double g = referenceWidth(aspect);
+    if (current == Traveller::sled) {
+        return {position - 52 * g, position + 116 * g};
+    }
+    return {position - 28 * g, position + dogLead + 32 * g};
+}
+
 bool KelvaneWalk::allows(Traveller traveller) const {
     return traveller == Traveller::walkers ? walkersWanted : sledWanted;
 }

@@ -55,6 +55,7 @@ public:
     // SceneWalk.
     void advance(double seconds, double aspect, double covering) override;
     bool isMoving() const override;
+    WalkSpan travellerSpan(double aspect) const override;
 
     Traveller traveller() const { return current; }
     bool walkersAllowed() const { return walkersWanted; }

@@ -93,7 +93,7 @@ void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
     cairo_rectangle(context, picture.minX(), picture.minY(), picture.width(), picture.height());
     cairo_clip(context);
     const double unit = picture.height() * figureScale / 360;
-    drawTracks(context, tracks(), picture, unit);
+    printLayer.draw(context, tracks(), picture, unit);
     if (!away() && !starting()) {
         if (traveller() == Traveller::sled) {
             drawSled(context, picture, unit);

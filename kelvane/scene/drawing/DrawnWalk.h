@@ -4,6 +4,7 @@
 
 #include "kelvane/scene/KelvaneWalk.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
+#include "kelvane/scene/drawing/TrackLayer.h"
 #include "kelvane/scene/drawing/WalkSprites.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ private:
     void drawWalkers(cairo_t* context, const core::Rect& picture, double unit) const;
 
     std::shared_ptr<const WalkSprites> pictures;
+    // What drawing keeps between frames; not part of the walk's state.
+    mutable TrackLayer printLayer;
 };
 
 } // namespace kelvane
