@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reports the CPU that Kelvane uses, with the X server's and the compositor's beside it, in a
 # virtual two-monitor desktop: 30 seconds idle, then a 30-second shower with the default
-# weather. Figures are % of one core from /proc; the script reports, it never fails on them.
+# weather, then 30 seconds of the walk alone on one of Kelvane's wallpapers on the first
+# monitor. Figures are % of one core from /proc; the script reports, it never fails on them.
 #   bench/kelvane-cpu.sh [--single-monitor] [seconds]
 #   (KELVANE_BUILD_DIR: the build folder, default build/default)
 set -euo pipefail
@@ -83,4 +84,17 @@ stop_process "$kelvane_pid"
 "$kelvane" --kelvane-login --shower >"$KELVANE_SESSION_DIR/kelvane-shower.log" 2>&1 &
 kelvane_pid=$!
 measure "shower" "$kelvane_pid" "$xorg" "$picom"
+stop_process "$kelvane_pid"
+
+# The walk: Kelvane's 16:9 wallpaper on the first monitor (plain X11: on the root window and in
+# Kelvane's record), the walk switched on, no weather.
+own="${KELVANE_BUNDLE_DIR:-$build_dir/Kelvane.app}/Contents/Resources/Kelvane-Mac-16x9.png"
+"$KELVANE_TOOLS_DIR/kelvane-root-background" 35506e "$own" 0 0 1920 1080
+mkdir -p "$XDG_DATA_HOME/local.kelvane.app"
+printf '{"DUMMY0": "%s"}\n' "$own" >"$XDG_DATA_HOME/local.kelvane.app/desktop-pictures.json"
+echo '{"kelvaneWalkEnabled": true}' >"$XDG_CONFIG_HOME/kelvane/defaults.json"
+"$kelvane" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane-walk.log" 2>&1 &
+kelvane_pid=$!
+sleep 2
+measure "walk  " "$kelvane_pid" "$xorg" "$picom"
 stop_process "$kelvane_pid"
