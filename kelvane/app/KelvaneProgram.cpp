@@ -1,7 +1,9 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DockSnowDrawing.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -48,6 +50,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      dockProbe(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -66,6 +69,10 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{}, launchOptions) {}
+          AppParts{
+              .dock =
+                  std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow),
+          },
+          launchOptions) {}
 
 } // namespace kelvane
