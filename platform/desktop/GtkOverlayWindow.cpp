@@ -1,6 +1,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/CompositedMapping.h"
 #include "platform/desktop/GdkScreenList.h"
 
 #include <cmath>
@@ -96,14 +97,8 @@ void GtkOverlayWindow::compositedChanged(GdkScreen*, gpointer self) {
     static_cast<GtkOverlayWindow*>(self)->updateMapping();
 }
 
-// Without a compositor an ARGB window shows black, so it stays unmapped until one runs.
 void GtkOverlayWindow::updateMapping() {
-    const bool shouldMap = wanted && gdk_screen_is_composited(gtk_widget_get_screen(window));
-    if (shouldMap && !gtk_widget_get_visible(window)) {
-        gtk_widget_show(window);
-    } else if (!shouldMap && gtk_widget_get_visible(window)) {
-        gtk_widget_hide(window);
-    }
+    mapWhenComposited(window, wanted ? Wanted::onScreen : Wanted::offScreen);
 }
 
 // A blanked screen shows nothing, so there is nothing to animate or draw.
