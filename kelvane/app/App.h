@@ -6,6 +6,7 @@
 #include "kelvane/app/AppParts.h"
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
+#include "kelvane/app/OverlayRepaint.h"
 #include "kelvane/app/StatusLine.h"
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
@@ -29,6 +30,7 @@ struct Overlay {
     std::unique_ptr<KelvaneScene> scene;
     std::unique_ptr<desktop::OverlayWindow> window;
     desktop::Screen screen; // as last seen by rebuildScreens
+    std::unique_ptr<OverlayRepaint> repaint;
 };
 
 enum class SunRefresh { whenPictureChanged, always };

@@ -232,14 +232,17 @@ void KelvaneScene::requestStepDisplay(bool wasActive) const {
         requestWholeDisplay();
         return;
     }
+    // Only the walk can move now.
+    requestDisplay(walkBand());
+}
+
+core::Rect KelvaneScene::walkBand() const {
     if (!desktopImage) {
-        requestWholeDisplay();
-        return;
+        return viewBounds;
     }
-    // Only the walk can move now, and it stays in the lowest third of the picture.
     const core::Rect picture = kelvaneImageFrame(*desktopImage, viewBounds);
     const core::Rect band(picture.origin, {picture.width(), picture.height() * 0.32});
-    requestDisplay(band.insetBy(-2, -2).intersection(viewBounds));
+    return band.insetBy(-2, -2).intersection(viewBounds);
 }
 
 } // namespace kelvane
