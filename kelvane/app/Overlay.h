@@ -2,6 +2,7 @@
 // an overlay is destroyed, so it never draws a scene that is gone.
 #pragma once
 
+#include "kelvane/app/OverlayRepaint.h"
 #include "kelvane/scene/KelvaneScene.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/Screen.h"
@@ -14,6 +15,7 @@ struct Overlay {
     std::unique_ptr<KelvaneScene> scene;
     std::unique_ptr<desktop::OverlayWindow> window;
     desktop::Screen screen; // as last seen by rebuildScreens
+    std::unique_ptr<OverlayRepaint> repaint;
 };
 
 } // namespace kelvane
