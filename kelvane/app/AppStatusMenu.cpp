@@ -11,7 +11,7 @@ void App::makeMenu() {
     connectMenuActions();
     status = services.makeStatusItem(desktop::StatusItemHandlers{
         .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
-        .menuOpening = {},
+        .menuOpening = [this] { parts.dock->refreshGeometry(); },
     });
     if (!status) {
         return;
@@ -30,6 +30,7 @@ void App::rebuildMenu() {
         StatusMenuContent content;
         content.automaticWeather =
             weatherControl.automatic() ? core::CheckMark::on : core::CheckMark::off;
+        content.dockPermission = dockState.accessControls;
         status->setMenu(buildStatusMenu(content));
     }
 }
@@ -37,6 +38,7 @@ void App::rebuildMenu() {
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
+    parts.dock->refreshGeometry();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -46,6 +48,7 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 
 } // namespace kelvane

@@ -10,8 +10,10 @@
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
 #include "platform/desktop/GioNotifications.h"
+#include "platform/desktop/GtkDockSnowWindow.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/X11DockProbe.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +41,8 @@ private:
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::GioNotifications notifications{"Kelvane"};
+    desktop::X11DockProbe dockProbe;
+    desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
 };
 
