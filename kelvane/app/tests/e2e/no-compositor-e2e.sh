@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Kelvane on a desktop without a compositing manager, started over a damaged settings file: a
-# shower shows nothing at all (no window on screen, never a black one), the status line says
-# that it waits, and a notification service on the desktop's bus gets exactly one notice per
-# condition (no compositor, damaged settings with where the copy is) however often the
-# condition comes back; once a compositor starts the overlays appear and the status line
-# reports the shower, and they leave again when it stops. Kelvane.log keeps every status text.
-# Runs in a desktop started with --no-compositor.
+# Kelvane on a desktop without a compositing manager and without a panel (so without a tray),
+# started over a damaged settings file: a shower shows nothing at all (no window on screen,
+# never a black one), the status line says that it waits, and a notification service on the
+# desktop's bus gets exactly one notice per condition (no compositor, no tray and how to reach
+# Kelvane, damaged settings with where the copy is) however often the condition comes back;
+# once a compositor starts the overlays appear and the status line reports the shower, and
+# they leave again when it stops. Kelvane.log keeps every status text.
+# Runs in a desktop started with --no-compositor --no-panel.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 source "$here/overlay-lib.sh"
 
 has_selection_owner _NET_WM_CM_S0 && fail "this test needs a desktop without a compositor"
+has_selection_owner _NET_SYSTEM_TRAY_S0 && fail "this test needs a desktop without a tray"
 background="53 80 110"
 processes=()
 trap 'for pid in "${processes[@]}"; do stop_process "$pid"; done' EXIT
@@ -62,9 +64,11 @@ kill -0 "$kelvane" || fail "Kelvane ended early"
 
 copy="$(ls "$settings".damaged-*)"
 expect_equal "$(cat "$copy")" '{"extent": 7' "the damaged settings kept aside"
-expect_equal "$(grep -c '^NOTIFY' "$notices")" 2 "notices sent"
+expect_equal "$(grep -c '^NOTIFY' "$notices")" 3 "notices sent"
 grep -qxF "$(printf 'NOTIFY\tKelvane\tKelvane cannot show anything\tNo compositing manager is running, so the winter weather stays invisible.')" "$notices" ||
   fail "no notice about the compositor: $(cat "$notices")"
+grep -qxF "$(printf 'NOTIFY\tKelvane\tKelvane has no icon in the panel\tNo tray in the panel: reach Kelvane through its shortcuts; starting it again opens the settings.')" "$notices" ||
+  fail "no notice about the missing tray: $(cat "$notices")"
 grep -qF "$(printf "NOTIFY\tKelvane\tKelvane's settings were damaged\tThe settings file could not be read; it is kept as %s," "$copy")" "$notices" ||
   fail "no notice about the damaged settings: $(cat "$notices")"
 
