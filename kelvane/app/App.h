@@ -52,6 +52,8 @@ public:
     void rebuildMenu();
     // Switches and stores the language, then rebuilds every text on show.
     void changeLanguage(Language language);
+    // The shortcuts in the settings and the menu, after a shortcut or its recording changed.
+    void refreshShortcutTexts();
 
     void rebuildScreens();
     void refreshWallpapers();
@@ -96,6 +98,7 @@ private:
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    void installHotKeys();
 
     AppServices services;
     AppParts parts;

@@ -41,11 +41,7 @@ void App::applicationDidFinishLaunching() {
     observeDesktop();
     parts.desklets->start();
     weatherControl.resumeAutomatic();
-    if (const auto installed = parts.hotKeys->install(); !installed) {
-        core::logWarning(installed.error().message);
-        message.show(kelvaneText("Die Wetterkurzbefehle konnten nicht registriert werden.",
-                                 "Could not register the weather shortcuts."));
-    }
+    installHotKeys();
     wallpaperTimer = services.scheduler.schedule(wallpaperPollSeconds, core::Repeat::repeating,
                                                  [this] { refreshWallpapers(); });
     services.screens.setChangedHandler([this] { rebuildScreens(); });

@@ -1,5 +1,6 @@
 // App: the status item in the panel's tray and what its menu entries do.
 #include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneShortcut.h"
 #include "kelvane/app/control/StatusMenu.h"
 
 namespace kelvane {
@@ -26,14 +27,21 @@ void App::makeMenu() {
 
 void App::rebuildMenu() {
     if (status) {
-        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+        StatusMenuContent content;
+        if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
+            content.toggleShortcutTitle = toggle->title();
+        }
+        status->setMenu(buildStatusMenu(content));
     }
 }
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
-    rebuildMenu();
     message.show(confirmation);
+    // A shortcut that cannot be registered is reported in the new language.
+    parts.hotKeys->registerHotKeys();
+    // The shortcut texts and the menu.
+    refreshShortcutTexts();
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
 }

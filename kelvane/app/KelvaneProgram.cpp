@@ -1,5 +1,6 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
 #include "platform/core/Bundle.h"
@@ -38,6 +39,13 @@ std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
         std::move(handlers));
 }
 
+// The parts this build has; the others stay null objects.
+AppParts programParts(core::DefaultsStore& defaults, desktop::HotKeyService& hotKeys) {
+    AppParts parts;
+    parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
+    return parts;
+}
+
 } // namespace
 
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
@@ -48,6 +56,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      hotKeys(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -66,6 +75,6 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{}, launchOptions) {}
+          programParts(defaults, hotKeys), launchOptions) {}
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 // that other parts of the program update in place.
 #pragma once
 
+#include "kelvane/app/control/ShortcutTexts.h"
 #include "kelvane/app/control/WeatherSettings.h"
 
 namespace kelvane {
@@ -15,6 +16,8 @@ public:
     virtual void show() = 0;
     // The automatic-weather checkbox follows the weather control.
     virtual void showAutomatic(OnOff automatic) = 0;
+    // The shortcut buttons, the automatic-weather checkbox's title and its tooltip.
+    virtual void showShortcutTexts(const ShortcutTexts& texts) = 0;
 };
 
 class NoSettingsWindow final : public SettingsWindowPart {
@@ -22,6 +25,7 @@ public:
     void make() override {}
     void show() override {}
     void showAutomatic(OnOff) override {}
+    void showShortcutTexts(const ShortcutTexts&) override {}
 };
 
 } // namespace kelvane
