@@ -54,6 +54,10 @@ public:
     void changeLanguage(Language language);
     // The shortcuts in the settings and the menu, after a shortcut or its recording changed.
     void refreshShortcutTexts();
+    // The "Start at login" checkbox was switched; it shows the resulting state afterwards.
+    void changeLoginItem(OnOff startsAtLogin);
+    // The checkbox follows the login item's status.
+    void refreshLoginItem();
 
     void rebuildScreens();
     void refreshWallpapers();

@@ -35,6 +35,7 @@ void App::applicationDidFinishLaunching() {
     weatherControl.restoreAutomatic();
     parts.saver->syncSettings();
     parts.settings->make();
+    refreshLoginItem();
     weatherControl.updateOptions();
     makeMenu();
     rebuildScreens();
@@ -68,7 +69,7 @@ void App::observeDesktop() {
         .workspaceChanged = [this] { refreshWallpapers(); },
         .activated =
             [this] {
-                parts.loginItem->refreshStatus();
+                refreshLoginItem();
                 parts.dock->refreshGeometry();
                 refreshWallpapers();
             },

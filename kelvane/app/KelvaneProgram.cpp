@@ -1,5 +1,6 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/login/XdgLoginItem.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
@@ -40,9 +41,15 @@ std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
 }
 
 // The parts this build has; the others stay null objects.
-AppParts programParts(core::DefaultsStore& defaults, desktop::HotKeyService& hotKeys) {
+AppParts programParts(const core::Paths& paths, core::DefaultsStore& defaults,
+                      desktop::HotKeyService& hotKeys) {
     AppParts parts;
     parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
+    if (const auto bundle = core::Bundle::main()) {
+        parts.loginItem = std::make_shared<XdgLoginItem>(
+            paths.autostart(),
+            bundle->loginItemsFolder() / "KelvaneLogin.app/Contents/bin/KelvaneLogin");
+    }
     return parts;
 }
 
@@ -75,6 +82,6 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          programParts(defaults, hotKeys), launchOptions) {}
+          programParts(paths, defaults, hotKeys), launchOptions) {}
 
 } // namespace kelvane

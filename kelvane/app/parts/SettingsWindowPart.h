@@ -18,6 +18,8 @@ public:
     virtual void showAutomatic(OnOff automatic) = 0;
     // The shortcut buttons, the automatic-weather checkbox's title and its tooltip.
     virtual void showShortcutTexts(const ShortcutTexts& texts) = 0;
+    // The "Start at login" checkbox.
+    virtual void showLoginItem(OnOff startsAtLogin) = 0;
 };
 
 class NoSettingsWindow final : public SettingsWindowPart {
@@ -26,6 +28,7 @@ public:
     void show() override {}
     void showAutomatic(OnOff) override {}
     void showShortcutTexts(const ShortcutTexts&) override {}
+    void showLoginItem(OnOff) override {}
 };
 
 } // namespace kelvane

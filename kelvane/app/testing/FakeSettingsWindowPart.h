@@ -14,11 +14,13 @@ public:
     void show() override { ++shown; }
     void showAutomatic(OnOff automatic) override { shownAutomatic = automatic; }
     void showShortcutTexts(const ShortcutTexts& texts) override { shownShortcutTexts = texts; }
+    void showLoginItem(OnOff startsAtLogin) override { shownLoginItem = startsAtLogin; }
 
     int made = 0;
     int shown = 0;
     std::optional<OnOff> shownAutomatic;
     std::optional<ShortcutTexts> shownShortcutTexts;
+    std::optional<OnOff> shownLoginItem;
 };
 
 } // namespace kelvane::testing
