@@ -58,6 +58,8 @@ public:
     void changeLoginItem(OnOff startsAtLogin);
     // The checkbox follows the login item's status.
     void refreshLoginItem();
+    // The About & license alert; returns when the user closes it.
+    void showLicense();
 
     void rebuildScreens();
     void refreshWallpapers();

@@ -50,6 +50,7 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
 }
 
 } // namespace kelvane

@@ -7,6 +7,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/desktop/GtkTextAlert.h"
 #include "platform/desktop/status/IndicatorStatusItem.h"
 
 namespace kelvane {
@@ -81,6 +82,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                       return makeStatusItem(paths, std::move(handlers));
                   },
               .quit = std::move(quit),
+              .runAlert = desktop::runTextAlert,
           },
           programParts(paths, defaults, hotKeys), launchOptions) {}
 
