@@ -21,8 +21,11 @@ ProcessLaunchWorkspace::~ProcessLaunchWorkspace() {
     g_clear_object(&sessionBus);
 }
 
+// Kelvane keeps one instance per session, on its session bus; another session of the same
+// user does not count. Without a bus, any process of this user does.
 bool ProcessLaunchWorkspace::isRunning(std::string_view bundleIdentifier) {
-    return core::isApplicationRunning(bundleIdentifier);
+    return sessionBus ? ownsBusName(std::string(bundleIdentifier))
+                      : core::isApplicationRunning(bundleIdentifier);
 }
 
 std::expected<void, core::Error>
@@ -47,8 +50,7 @@ LaunchProgress ProcessLaunchWorkspace::progress() {
     if (!started) {
         return {LaunchState::failed, "nothing was started"};
     }
-    const bool ready = sessionBus ? ownsBusName(startedIdentifier) : isRunning(startedIdentifier);
-    if (ready) {
+    if (isRunning(startedIdentifier)) {
         return {LaunchState::completed, ""};
     }
     // The main loop reaps the child when it ends; then it no longer exists.

@@ -1,7 +1,7 @@
-// The login launcher's desktop: running applications from the process folder, starting one
-// as a detached process, and its start complete once the application owns its name on the
-// session bus (as every GTK application does once it runs). Without a session bus the
-// start is complete as soon as the process runs the application's executable.
+// The login launcher's desktop. An application runs when it owns its name on the session
+// bus (as every GTK application does once it has started), or, without a session bus, when
+// a process of this user runs its executable. Starting one spawns it detached; the start is
+// complete once it runs.
 #pragma once
 
 #include "kelvane-login/LaunchWorkspace.h"

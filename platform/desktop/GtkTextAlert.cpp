@@ -29,6 +29,8 @@ GtkWidget* scrolledText(const TextAlert& alert) {
     GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
                                    GTK_POLICY_ALWAYS);
+    // A scroller that stays in view, not one that shows only under the pointer.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scroller), FALSE);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroller), GTK_SHADOW_IN);
     gtk_widget_set_size_request(scroller, alert.textWidthPoints, alert.textHeightPoints);
     gtk_container_add(GTK_CONTAINER(scroller), view);
