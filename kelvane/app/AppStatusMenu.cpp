@@ -31,7 +31,9 @@ void App::rebuildMenu() {
         if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
             content.toggleShortcutTitle = toggle->title();
         }
-        status->setMenu(buildStatusMenu(content));
+        const core::Menu menu = buildStatusMenu(content);
+        core::diagnoseMenu(menu);
+        status->setMenu(menu);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TextDiagnostics.h"
 #include "platform/desktop/GtkTextAlert.h"
 #include "platform/desktop/status/IndicatorStatusItem.h"
 
@@ -41,10 +42,22 @@ std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
         std::move(handlers));
 }
 
+// Records into the logs folder, for the rest of the process.
+class LoggedTextDiagnostics final : public TextDiagnosticsPart {
+public:
+    explicit LoggedTextDiagnostics(std::filesystem::path file) : logFile(std::move(file)) {}
+    void install() override { core::TextDiagnostics::install(logFile); }
+
+private:
+    std::filesystem::path logFile;
+};
+
 // The parts this build has; the others stay null objects.
 AppParts programParts(const core::Paths& paths, core::DefaultsStore& defaults,
                       desktop::HotKeyService& hotKeys) {
     AppParts parts;
+    parts.textDiagnostics =
+        std::make_shared<LoggedTextDiagnostics>(paths.logs() / "Kelvane-TextDiagnostic.log");
     parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
     if (const auto bundle = core::Bundle::main()) {
         parts.loginItem = std::make_shared<XdgLoginItem>(
