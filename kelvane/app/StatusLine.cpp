@@ -6,8 +6,10 @@
 namespace kelvane {
 
 void StatusLine::show(std::string text) {
-    const core::DiagnosedValue shown[] = {core::DiagnosedValue::text("text", text)};
-    core::TextDiagnostics::checkBuilt(shown);
+    if (core::TextDiagnostics::installed()) {
+        const core::DiagnosedValue shown[] = {core::DiagnosedValue::text("text", text)};
+        core::TextDiagnostics::checkBuilt(shown);
+    }
     current = std::move(text);
     if (!current.empty()) {
         core::logInfo(current);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <execinfo.h>
 #include <glib.h>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -70,14 +71,6 @@ DiagnosedValue DiagnosedValue::text(std::string key, std::string_view value) {
     const bool valid = g_utf8_validate(value.data(), gssize(value.size()), nullptr);
     return {std::move(key), "String", valid ? State::fine : State::invalid,
             printableDescription(value)};
-}
-
-DiagnosedValue DiagnosedValue::optionalText(std::string key,
-                                            const std::optional<std::string>& value) {
-    if (!value) {
-        return {std::move(key), "String", State::missing, "nil"};
-    }
-    return text(std::move(key), std::string_view(*value));
 }
 
 DiagnosedValue DiagnosedValue::number(std::string key, double value) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +21,6 @@ struct DiagnosedValue {
     std::string description; // the value, readably
 
     static DiagnosedValue text(std::string key, std::string_view value);
-    // A text that may be missing altogether.
-    static DiagnosedValue optionalText(std::string key, const std::optional<std::string>& value);
     static DiagnosedValue number(std::string key, double value);
 };
 

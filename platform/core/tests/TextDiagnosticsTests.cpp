@@ -51,7 +51,7 @@ TEST_F(TextDiagnosticsTest, ABuiltSetRecordsItsFirstMissingOrInvalidValueWithEve
     const DiagnosedValue values[] = {
         DiagnosedValue::text("title", std::string_view("Snow")),
         DiagnosedValue::number("size", NAN),
-        DiagnosedValue::optionalText("tooltip", std::nullopt),
+        DiagnosedValue{"tooltip", "String", DiagnosedValue::State::missing, "nil"},
     };
     TextDiagnostics::checkBuilt(values);
     const std::string records = laterRecords();
