@@ -12,7 +12,7 @@ void App::makeMenu() {
     connectMenuActions();
     status = services.makeStatusItem(desktop::StatusItemHandlers{
         .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
-        .menuOpening = {},
+        .menuOpening = [this] { parts.dock->refreshGeometry(); },
     });
     if (!status) {
         return;
@@ -28,6 +28,7 @@ void App::makeMenu() {
 void App::rebuildMenu() {
     if (status) {
         StatusMenuContent content;
+        content.dockPermission = dockState.accessControls;
         if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
             content.toggleShortcutTitle = toggle->title();
         }
@@ -39,6 +40,7 @@ void App::rebuildMenu() {
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    parts.dock->refreshGeometry();
     message.show(confirmation);
     // A shortcut that cannot be registered is reported in the new language.
     parts.hotKeys->registerHotKeys();
@@ -53,6 +55,7 @@ void App::connectMenuActions() {
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
     menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
+    menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 
 } // namespace kelvane

@@ -1,9 +1,12 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/login/XdgLoginItem.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
+#include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DockSnowDrawing.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -29,6 +32,12 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
     return sharedCloudTexture(*bundle);
 }
 
+// Without the bundle the walk has no sprites; its prints are still drawn.
+std::shared_ptr<const WalkSprites> bundleWalkSprites() {
+    const auto bundle = core::Bundle::main();
+    return bundle ? WalkSprites::shared(*bundle) : nullptr;
+}
+
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
 std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
                                                     desktop::StatusItemHandlers handlers) {
@@ -52,10 +61,13 @@ private:
     std::filesystem::path logFile;
 };
 
-// The parts this build has; the others stay null objects.
-AppParts programParts(const core::Paths& paths, core::DefaultsStore& defaults,
-                      desktop::HotKeyService& hotKeys) {
+// The parts this build has; the others stay null objects. The parts that need the
+// program's own services are made by it and handed in.
+AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
+                      desktop::HotKeyService& hotKeys, std::shared_ptr<DockPart> dock) {
     AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.dock = std::move(dock);
     parts.textDiagnostics =
         std::make_shared<LoggedTextDiagnostics>(paths.logs() / "Kelvane-TextDiagnostic.log");
     parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
@@ -77,7 +89,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
-      hotKeys(gdk_display_get_default()),
+      hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -97,6 +109,9 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .quit = std::move(quit),
               .runAlert = desktop::runTextAlert,
           },
-          programParts(paths, defaults, hotKeys), launchOptions) {}
+          productParts(
+              paths, defaults, hotKeys,
+              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow)),
+          launchOptions) {}
 
 } // namespace kelvane

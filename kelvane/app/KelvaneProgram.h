@@ -9,8 +9,10 @@
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/GtkDockSnowWindow.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/X11DockProbe.h"
 #include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
@@ -39,6 +41,8 @@ private:
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::X11HotKeyService hotKeys;
+    desktop::X11DockProbe dockProbe;
+    desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
 };
 

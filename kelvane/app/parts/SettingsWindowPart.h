@@ -4,6 +4,7 @@
 
 #include "kelvane/app/control/ShortcutTexts.h"
 #include "kelvane/app/control/WeatherSettings.h"
+#include "kelvane/app/parts/DockPart.h"
 
 namespace kelvane {
 
@@ -20,6 +21,8 @@ public:
     virtual void showShortcutTexts(const ShortcutTexts& texts) = 0;
     // The "Start at login" checkbox.
     virtual void showLoginItem(OnOff startsAtLogin) = 0;
+    // The dock line and the access button follow each measurement of the dock.
+    virtual void showDockState(const DockState& state) = 0;
 };
 
 class NoSettingsWindow final : public SettingsWindowPart {
@@ -29,6 +32,7 @@ public:
     void showAutomatic(OnOff) override {}
     void showShortcutTexts(const ShortcutTexts&) override {}
     void showLoginItem(OnOff) override {}
+    void showDockState(const DockState&) override {}
 };
 
 } // namespace kelvane

@@ -15,12 +15,14 @@ public:
     void showAutomatic(OnOff automatic) override { shownAutomatic = automatic; }
     void showShortcutTexts(const ShortcutTexts& texts) override { shownShortcutTexts = texts; }
     void showLoginItem(OnOff startsAtLogin) override { shownLoginItem = startsAtLogin; }
+    void showDockState(const DockState& state) override { dockState = state; }
 
     int made = 0;
     int shown = 0;
     std::optional<OnOff> shownAutomatic;
     std::optional<ShortcutTexts> shownShortcutTexts;
     std::optional<OnOff> shownLoginItem;
+    std::optional<DockState> dockState;
 };
 
 } // namespace kelvane::testing
