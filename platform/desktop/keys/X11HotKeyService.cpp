@@ -174,8 +174,10 @@ GdkFilterReturn X11HotKeyService::rootEvent(const XEvent& event) {
         if (registration.grab && registration.grab->keycode == keycode &&
             registration.grab->modifiers == modifiers) {
             heldHotKeycode = keycode;
+            // Copies: the handler may change the registrations, or remove itself, as it runs.
             const HotKeyHandler current = handler;
-            if (current(registration.identity) == EventHandling::notHandled) {
+            const HotKeyIdentity identity = registration.identity;
+            if (current(identity) == EventHandling::notHandled) {
                 core::logWarning("A hot key was pressed that nobody handles.");
             }
             return GDK_FILTER_REMOVE;
