@@ -8,6 +8,8 @@ packages=(
   cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang-14 cannot compile our C++23, clang-19 with its libFuzzer can
   clang-19 libclang-rt-19-dev
+  # checks the autostart entry that start at login writes
+  desktop-file-utils
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev

@@ -14,6 +14,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ private:
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::GioNotifications notifications{"Kelvane"};
+    desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
