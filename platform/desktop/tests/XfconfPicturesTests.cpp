@@ -7,26 +7,38 @@
 #include <functional>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 namespace desktop {
 namespace {
 
 constexpr const char* xfconfd = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd";
 
-// A session bus of the test's own, with xfconfd activatable on it and writing its channels
-// into a temporary folder.
+// A session bus of the test's own; xfconfd, where a test starts it, runs on it as the test's
+// child (so that the test ends it and reaps it) and writes its channels into a temporary
+// folder.
 class XfconfPicturesTest : public ::testing::Test {
 protected:
     XfconfPicturesTest() {
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         bus = g_test_dbus_new(G_TEST_DBUS_NONE);
-        g_test_dbus_add_service_dir(bus, "/usr/share/dbus-1/services");
         g_test_dbus_up(bus);
     }
     ~XfconfPicturesTest() override {
+        if (daemon > 0) {
+            kill(daemon, SIGTERM);
+            waitpid(daemon, nullptr, 0);
+        }
         g_test_dbus_down(bus);
         g_object_unref(bus);
         unsetenv("XDG_CONFIG_HOME");
+    }
+
+    bool startXfconfd() {
+        gchar* arguments[] = {const_cast<gchar*>(xfconfd), nullptr};
+        return g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr,
+                             nullptr, &daemon, nullptr);
     }
 
     // Runs the main loop until the condition holds or the time is up.
@@ -43,17 +55,20 @@ protected:
         const std::string command = "xfconf-query -c xfce4-desktop -p /backdrop/screen0/monitor" +
                                     monitor + "/workspace0/last-image -n -t string -s '" + picture +
                                     "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        // xfconfd may still be taking its name on the bus.
+        ASSERT_TRUE(runUntil([&] { return std::system(command.c_str()) == 0; }, 10)) << command;
     }
 
     core::testing::TemporaryFolder folder;
     GTestDBus* bus = nullptr;
+    GPid daemon = 0;
 };
 
 TEST_F(XfconfPicturesTest, ReadsEachMonitorsPictureFromARealXfconfd) {
     if (!g_file_test(xfconfd, G_FILE_TEST_IS_EXECUTABLE)) {
         GTEST_SKIP() << "xfconfd is not installed (package xfconf)";
     }
+    ASSERT_TRUE(startXfconfd());
     setPicture("DUMMY0", "/usr/share/backgrounds/Kelvane-Mac-Sunrise.jpg");
     setPicture("DUMMY1", "file:///pictures/winter%20night.png");
     int changes = 0;
