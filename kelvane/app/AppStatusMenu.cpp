@@ -35,6 +35,8 @@ void App::rebuildMenu() {
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
+    makeSettings();
+    parts.settings->show();
     parts.dock->refreshGeometry();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.

@@ -1,6 +1,7 @@
 #include "kelvane/app/KelvaneProgram.h"
 
 #include "kelvane/app/dock/DockSnow.h"
+#include "kelvane/app/settings/FormSettingsWindow.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
@@ -32,14 +33,6 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
 std::shared_ptr<const WalkSprites> bundleWalkSprites() {
     const auto bundle = core::Bundle::main();
     return bundle ? WalkSprites::shared(*bundle) : nullptr;
-}
-
-// The parts that need the program's own services are made by it and handed in.
-AppParts productParts(std::shared_ptr<DockPart> dock) {
-    AppParts parts;
-    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
-    parts.dock = std::move(dock);
-    return parts;
 }
 
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
@@ -84,8 +77,14 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          productParts(
-              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow)),
-          launchOptions) {}
+          makeParts(), launchOptions) {}
+
+AppParts KelvaneProgram::makeParts() {
+    AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.dock = std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
+    parts.settings = std::make_shared<FormSettingsWindow>(formWindows);
+    return parts;
+}
 
 } // namespace kelvane

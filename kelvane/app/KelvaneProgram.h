@@ -13,6 +13,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/form/GtkFormWindow.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     void terminate() { application.applicationWillTerminate(); }
 
 private:
+    // The parts, made from the services above; called while `application` is constructed.
+    AppParts makeParts();
+
     core::Paths paths;
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
@@ -41,6 +45,7 @@ private:
     desktop::GdkCompositorWatch compositor;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
+    desktop::GtkFormWindowFactory formWindows;
     App application;
 };
 

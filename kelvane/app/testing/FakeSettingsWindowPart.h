@@ -1,23 +1,36 @@
-// A settings window that counts how often it is built and shown.
+// A settings window that counts how often it is built and shown and keeps what it was told.
 #pragma once
 
 #include "kelvane/app/parts/SettingsWindowPart.h"
 
+#include <map>
 #include <optional>
 
 namespace kelvane::testing {
 
 class FakeSettingsWindowPart final : public SettingsWindowPart {
 public:
-    void make() override { ++made; }
+    void make(SettingsOwner& settingsOwner) override {
+        ++made;
+        owner = &settingsOwner;
+        form = settingsForm(settingsOwner.settingsState());
+    }
     void show() override { ++shown; }
     void showAutomatic(OnOff automatic) override { shownAutomatic = automatic; }
     void showDockState(const DockState& state) override { dockState = state; }
+    void showStatus(const std::string& text) override { status = text; }
+    void showText(std::string_view identifier, const std::string& text) override {
+        texts[std::string(identifier)] = text;
+    }
 
     int made = 0;
     int shown = 0;
+    SettingsOwner* owner = nullptr;
+    core::Form form; // as last built
     std::optional<OnOff> shownAutomatic;
     std::optional<DockState> dockState;
+    std::string status;
+    std::map<std::string, std::string> texts;
 };
 
 } // namespace kelvane::testing
