@@ -17,6 +17,7 @@ SettingsFormState App::settingsState() const {
     const WeatherSettings settings(services.defaults);
     SettingsFormState state;
     state.automatic = weatherControl.automatic();
+    state.shortcuts = shortcutTexts(services.defaults, parts.hotKeys->recording());
     for (std::size_t index = 0; index < sliderSettings.size(); ++index) {
         state.sliders[index] = settings.number(sliderSettings[index]);
     }
@@ -26,6 +27,7 @@ SettingsFormState App::settingsState() const {
     state.walk = services.defaults.boolValue(KelvaneWalkSettings::key);
     state.sled = services.defaults.boolValue(KelvaneWalkSettings::sledKey);
     state.saverClock = services.defaults.boolValue(KelvaneWalkSettings::clockKey);
+    state.login = parts.loginItem->status() == LoginItemStatus::enabled;
     return state;
 }
 
@@ -49,6 +51,13 @@ void App::settingsEvent(const core::FormEvent& event) {
         {"timingChanged", [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
         {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
         {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
+        {"recordShortcut",
+         [](App& app, const core::FormEvent& e) { app.parts.hotKeys->recordShortcut(e.identifier); }},
+        {"showLicense", [](App& app, const core::FormEvent&) { app.showLicense(); }},
+        {"changeLoginItem",
+         [](App& app, const core::FormEvent& e) {
+             app.changeLoginItem(e.checked ? OnOff::on : OnOff::off);
+         }},
         {"requestDockAccess",
          [](App& app, const core::FormEvent&) { app.parts.dock->requestAccess(); }},
     };

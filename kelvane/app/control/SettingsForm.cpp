@@ -56,10 +56,10 @@ void addHeader(std::vector<FormControl>& controls) {
 }
 
 void addWeather(std::vector<FormControl>& controls, const SettingsFormState& state) {
-    FormControl weather = checkbox({22, 59, 470, 24}, weatherCheckboxText(state.automaticShortcut),
+    FormControl weather = checkbox({22, 59, 470, 24}, state.shortcuts.automaticWeatherTitle,
                                    state.automatic, "toggleAutomatic");
     weather.identifier = settingsControl::weather;
-    weather.tooltip = state.toggleShortcutTooltip;
+    weather.tooltip = state.shortcuts.automaticWeatherTooltip.value_or("");
     controls.push_back(weather);
     controls.push_back(button({20, 91, 110, 30}, kelvaneText("Schnee", "Snow"), "snowNow"));
     controls.push_back(
@@ -130,8 +130,11 @@ void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& s
     controls.push_back(label({22, 574, 100, 24}, kelvaneText("Kurzbefehle", "Shortcuts")));
     const std::array<const char*, 2> names{"automatic", "toggle"};
     for (int index = 0; index < 2; ++index) {
-        FormControl shortcut = button({120 + 192 * index, 568, 190, 30},
-                                      state.shortcutButtons[std::size_t(index)], "recordShortcut");
+        const auto title = state.shortcuts.buttonTitles.find(names[std::size_t(index)]);
+        FormControl shortcut =
+            button({120 + 192 * index, 568, 190, 30},
+                   title == state.shortcuts.buttonTitles.end() ? "" : title->second,
+                   "recordShortcut");
         shortcut.identifier = names[std::size_t(index)];
         shortcut.tooltip =
             kelvaneText("Klicken und die neue Tastenkombination drücken. Entf schaltet den "
@@ -198,14 +201,6 @@ void addSaverRow(std::vector<FormControl>& controls, const SettingsFormState& st
 }
 
 } // namespace
-
-std::string weatherCheckboxText(const std::string& automaticShortcut) {
-    std::string text = kelvaneText("Automatisches Winterwetter", "Automatic winter weather");
-    if (!automaticShortcut.empty()) {
-        text += " (" + automaticShortcut + ")";
-    }
-    return text;
-}
 
 core::Form settingsForm(const SettingsFormState& state) {
     core::Form form{"Kelvane", 520, 641, {}};

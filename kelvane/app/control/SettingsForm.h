@@ -3,6 +3,7 @@
 // action. Platform-free; the platform layer renders it and reports events by action.
 #pragma once
 
+#include "kelvane/app/control/ShortcutTexts.h"
 #include "kelvane/app/control/WeatherSettings.h"
 #include "platform/core/FormModel.h"
 
@@ -24,12 +25,8 @@ inline constexpr std::string_view dockStatus = "dockStatus";
 // What the controls show when the window is built.
 struct SettingsFormState {
     bool automatic = false;
-    // The "automatic" shortcut's title, empty when that shortcut is off.
-    std::string automaticShortcut;
-    // The "toggle" shortcut's text for the weather checkbox's tooltip, empty for none.
-    std::string toggleShortcutTooltip;
-    // The two shortcut buttons' titles: "automatic", then "toggle".
-    std::array<std::string, 2> shortcutButtons;
+    // The shortcut buttons' titles and the weather checkbox's title and tooltip.
+    ShortcutTexts shortcuts;
     // The stored percentages of the extent, density, intensity and wind sliders.
     std::array<double, 4> sliders{};
     bool retain = false;
@@ -42,8 +39,5 @@ struct SettingsFormState {
 };
 
 core::Form settingsForm(const SettingsFormState& state);
-
-// The weather checkbox's text, with the "automatic" shortcut when it is set.
-std::string weatherCheckboxText(const std::string& automaticShortcut);
 
 } // namespace kelvane

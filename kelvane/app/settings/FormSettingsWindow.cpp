@@ -32,6 +32,23 @@ void FormSettingsWindow::showAutomatic(OnOff automatic) {
     }
 }
 
+void FormSettingsWindow::showShortcutTexts(const ShortcutTexts& texts) {
+    if (!window) {
+        return;
+    }
+    for (const auto& [name, title] : texts.buttonTitles) {
+        window->setText(name, title);
+    }
+    window->setText(settingsControl::weather, texts.automaticWeatherTitle);
+    window->setTooltip(settingsControl::weather, texts.automaticWeatherTooltip.value_or(""));
+}
+
+void FormSettingsWindow::showLoginItem(OnOff startsAtLogin) {
+    if (window) {
+        window->setChecked(settingsControl::login, startsAtLogin == OnOff::on);
+    }
+}
+
 void FormSettingsWindow::showDockState(const DockState& state) {
     dock = state;
     if (window) {

@@ -16,6 +16,8 @@ public:
     void make(SettingsOwner& owner) override;
     void show() override;
     void showAutomatic(OnOff automatic) override;
+    void showShortcutTexts(const ShortcutTexts& texts) override;
+    void showLoginItem(OnOff startsAtLogin) override;
     void showDockState(const DockState& state) override;
     void showStatus(const std::string& text) override;
     void showText(std::string_view identifier, const std::string& text) override;

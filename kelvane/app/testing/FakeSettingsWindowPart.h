@@ -17,10 +17,12 @@ public:
     }
     void show() override { ++shown; }
     void showAutomatic(OnOff automatic) override { shownAutomatic = automatic; }
+    void showShortcutTexts(const ShortcutTexts& texts) override { shownShortcutTexts = texts; }
+    void showLoginItem(OnOff startsAtLogin) override { shownLoginItem = startsAtLogin; }
     void showDockState(const DockState& state) override { dockState = state; }
     void showStatus(const std::string& text) override { status = text; }
     void showText(std::string_view identifier, const std::string& text) override {
-        texts[std::string(identifier)] = text;
+        controlTexts[std::string(identifier)] = text;
     }
 
     int made = 0;
@@ -28,9 +30,11 @@ public:
     SettingsOwner* owner = nullptr;
     core::Form form; // as last built
     std::optional<OnOff> shownAutomatic;
+    std::optional<ShortcutTexts> shownShortcutTexts;
+    std::optional<OnOff> shownLoginItem;
     std::optional<DockState> dockState;
     std::string status;
-    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> controlTexts;
 };
 
 } // namespace kelvane::testing

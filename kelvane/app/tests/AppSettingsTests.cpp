@@ -63,8 +63,8 @@ TEST_F(AppSettings, ATimingFieldIsClampedAndBothFieldsShowWholeNumbers) {
     typed.text = "90,4";
     send(typed);
     // Above the maximum of 65: the pair is put in order.
-    EXPECT_EQ(settings->texts["durationMin"], "65");
-    EXPECT_EQ(settings->texts["durationMax"], "90");
+    EXPECT_EQ(settings->controlTexts["durationMin"], "65");
+    EXPECT_EQ(settings->controlTexts["durationMax"], "90");
 }
 
 TEST_F(AppSettings, TheLanguagePopupRebuildsTheWindowInGermanAndShowsIt) {
@@ -77,7 +77,7 @@ TEST_F(AppSettings, TheLanguagePopupRebuildsTheWindowInGermanAndShowsIt) {
     send(chosen);
     EXPECT_EQ(settings->made, 2);
     EXPECT_EQ(settings->shown, shownBefore + 1);
-    EXPECT_EQ(control("weatherButton").text, "Automatisches Winterwetter");
+    EXPECT_EQ(control("weatherButton").text, "Automatisches Winterwetter (⌃⌥W)");
     EXPECT_EQ(control("language").selected, 0);
 }
 

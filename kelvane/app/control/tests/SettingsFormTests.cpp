@@ -33,7 +33,7 @@ TEST_F(SettingsFormTests, EveryControlSitsAtItsFrameWithItsAction) {
     const Case cases[] = {
         {"Winter weather", {22, 18, 250, 30}, ""},
         {"language", {366, 18, 136, 30}, "changeLanguage"},
-        {"Automatic winter weather", {22, 59, 470, 24}, "toggleAutomatic"},
+        {"weatherButton", {22, 59, 470, 24}, "toggleAutomatic"},
         {"Snow", {20, 91, 110, 30}, "snowNow"},
         {"Snow clouds", {136, 91, 138, 30}, "cloudsNow"},
         {"Stop", {280, 91, 105, 30}, "stopWeather"},
@@ -73,7 +73,9 @@ TEST_F(SettingsFormTests, ShowsTheStoredStateInTheCurrentLanguage) {
     KelvaneLanguage::set(Language::german);
     SettingsFormState state;
     state.automatic = true;
-    state.automaticShortcut = "⌃⌥⌘W";
+    state.shortcuts.automaticWeatherTitle = "Automatisches Winterwetter (⌃⌥⌘W)";
+    state.shortcuts.automaticWeatherTooltip = "⌃⌥⇧W schaltet alle Desktop-Effekte ein oder aus.";
+    state.shortcuts.buttonTitles = {{"automatic", "⌃⌥⌘W"}, {"toggle", "⌃⌥⇧W"}};
     state.sliders = {70, 40, 65, 0};
     state.timing = TimingBounds{25.4, 64.6, 120, 360};
     state.sled = true;
@@ -83,6 +85,8 @@ TEST_F(SettingsFormTests, ShowsTheStoredStateInTheCurrentLanguage) {
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->text, "Automatisches Winterwetter (⌃⌥⌘W)");
     EXPECT_TRUE(weather->checked);
+    EXPECT_EQ(weather->tooltip, "⌃⌥⇧W schaltet alle Desktop-Effekte ein oder aus.");
+    EXPECT_EQ(find(form, "toggle")->text, "⌃⌥⇧W");
     EXPECT_EQ(find(form, "language")->selected, 0);
     EXPECT_EQ(find(form, "density")->value, 40);
     EXPECT_EQ(find(form, "extent")->minimum, 10);
@@ -93,12 +97,6 @@ TEST_F(SettingsFormTests, ShowsTheStoredStateInTheCurrentLanguage) {
     EXPECT_TRUE(find(form, "Rentierschlitten")->checked);
     EXPECT_FALSE(find(form, "Winterspaziergang mit Hund")->checked);
     EXPECT_EQ(find(form, "dockPermissionButton")->visibility, core::Visibility::hidden);
-}
-
-TEST_F(SettingsFormTests, WithoutTheAutomaticShortcutTheCheckboxReadsPlain) {
-    KelvaneLanguage::set(Language::english);
-    EXPECT_EQ(weatherCheckboxText(""), "Automatic winter weather");
-    EXPECT_EQ(weatherCheckboxText("⌥W"), "Automatic winter weather (⌥W)");
 }
 
 } // namespace

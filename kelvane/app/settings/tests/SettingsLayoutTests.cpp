@@ -32,7 +32,8 @@ TEST(SettingsLayoutTests, EveryControlGetsItsFrame) {
     for (const Language language : {Language::english, Language::german}) {
         KelvaneLanguage::set(language);
         SettingsFormState state;
-        state.shortcutButtons = {"⌃⌥⌘W", "⌃⌥⌘S"};
+        state.shortcuts.automaticWeatherTitle = "Automatic winter weather (⌃⌥⌘W)";
+        state.shortcuts.buttonTitles = {{"automatic", "⌃⌥⌘W"}, {"toggle", "⌃⌥⌘S"}};
         const core::Form form = settingsForm(state);
         desktop::GtkFormWindow window(form, {}, std::nullopt);
         window.show();
