@@ -52,7 +52,9 @@ void App::settingsEvent(const core::FormEvent& event) {
         {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
         {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
         {"recordShortcut",
-         [](App& app, const core::FormEvent& e) { app.parts.hotKeys->recordShortcut(e.identifier); }},
+         [](App& app, const core::FormEvent& e) {
+             app.parts.hotKeys->recordShortcut(e.identifier);
+         }},
         {"showLicense", [](App& app, const core::FormEvent&) { app.showLicense(); }},
         {"changeLoginItem",
          [](App& app, const core::FormEvent& e) {

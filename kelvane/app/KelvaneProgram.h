@@ -13,8 +13,8 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
-#include "platform/desktop/keys/X11HotKeyService.h"
 #include "platform/desktop/form/GtkFormWindow.h"
+#include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
 #include <memory>

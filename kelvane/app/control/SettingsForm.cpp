@@ -131,10 +131,9 @@ void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& s
     const std::array<const char*, 2> names{"automatic", "toggle"};
     for (int index = 0; index < 2; ++index) {
         const auto title = state.shortcuts.buttonTitles.find(names[std::size_t(index)]);
-        FormControl shortcut =
-            button({120 + 192 * index, 568, 190, 30},
-                   title == state.shortcuts.buttonTitles.end() ? "" : title->second,
-                   "recordShortcut");
+        FormControl shortcut = button(
+            {120 + 192 * index, 568, 190, 30},
+            title == state.shortcuts.buttonTitles.end() ? "" : title->second, "recordShortcut");
         shortcut.identifier = names[std::size_t(index)];
         shortcut.tooltip =
             kelvaneText("Klicken und die neue Tastenkombination drücken. Entf schaltet den "
