@@ -1,7 +1,7 @@
 #include "tockwell/native/MainWindow.h"
 
 #include "platform/desktop/ServerTime.h"
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/ProductIdentity.h"
 
 namespace tockwell {
 namespace {

@@ -7,7 +7,8 @@
 #include "tockwell/native/ControlServer.h"
 #include "tockwell/native/LaunchMode.h"
 #include "tockwell/native/MainWindow.h"
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/MenuBar.h"
+#include "tockwell/native/ProductIdentity.h"
 #include "tockwell/native/ScriptBridge.h"
 #include "tockwell/native/SystemDisplayPower.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace tockwell {
-
-inline constexpr const char* bundleIdentifier = "local.chronelle.clock";
 
 class TockwellShell final : public ShellApplication, public ShellServices {
 public:
