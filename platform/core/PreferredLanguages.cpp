@@ -32,15 +32,20 @@ std::vector<std::string> preferredLanguages(const EnvironmentLookup& environment
     return {};
 }
 
-std::optional<std::string> languageTag(std::string_view localeName) {
-    // Encoding and modifier say nothing about the language.
-    const std::string_view language = localeName.substr(0, localeName.find_first_of(".@"));
-    if (language.empty() || language == "C" || language == "POSIX") {
-        return std::nullopt;
+std::vector<std::string> languageTags(const std::vector<std::string>& localeNames) {
+    std::vector<std::string> tags;
+    for (const std::string& locale : localeNames) {
+        // Encoding and modifier say nothing about the language.
+        std::string tag = locale.substr(0, locale.find_first_of(".@"));
+        if (tag.empty() || tag == "C" || tag == "POSIX") {
+            continue;
+        }
+        std::ranges::replace(tag, '_', '-');
+        if (std::ranges::find(tags, tag) == tags.end()) {
+            tags.push_back(std::move(tag));
+        }
     }
-    std::string tag(language);
-    std::ranges::replace(tag, '_', '-');
-    return tag;
+    return tags;
 }
 
 } // namespace core

@@ -4,9 +4,7 @@
 
 #include "platform/core/Paths.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace core {
@@ -16,8 +14,8 @@ namespace core {
 // variable is set.
 std::vector<std::string> preferredLanguages(const EnvironmentLookup& environment);
 
-// The language tag of a locale name for the web ("de_DE.UTF-8@euro" gives "de-DE"); none for
-// the "C" and "POSIX" locales, which name no language.
-std::optional<std::string> languageTag(std::string_view localeName);
+// The locale names as language tags for the web ("de_DE.UTF-8@euro" gives "de-DE"), in order
+// and each once; the "C" and "POSIX" locales name no language and are left out.
+std::vector<std::string> languageTags(const std::vector<std::string>& localeNames);
 
 } // namespace core

@@ -39,13 +39,14 @@ TEST(PreferredLanguages, FirstSetVariableInGlibOrderAsAList) {
 }
 
 TEST(PreferredLanguages, LanguageTagsForTheWeb) {
-    const std::map<std::string, std::optional<std::string>> cases = {
-        {"de_DE.UTF-8", "de-DE"}, {"de_AT@euro", "de-AT"},  {"de", "de"},
-        {"en_US", "en-US"},       {"C", std::nullopt},      {"C.UTF-8", std::nullopt},
-        {"POSIX", std::nullopt},  {".UTF-8", std::nullopt},
+    const std::vector<std::pair<Languages, Languages>> cases = {
+        {{"de_DE.UTF-8", "en_US"}, {"de-DE", "en-US"}},
+        {{"de_AT@euro", "de", "de_AT.UTF-8"}, {"de-AT", "de"}},
+        {{"C", "C.UTF-8", "POSIX", ".UTF-8", "fr"}, {"fr"}},
+        {{}, {}},
     };
-    for (const auto& [locale, tag] : cases) {
-        EXPECT_EQ(languageTag(locale), tag) << locale;
+    for (const auto& [locales, tags] : cases) {
+        EXPECT_EQ(languageTags(locales), tags) << (locales.empty() ? "" : locales.front());
     }
 }
 

@@ -7,13 +7,12 @@ source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 
 bundle="$KELVANE_SESSION_DIR/Tockwell.app"
-mkdir -p "$bundle/Contents/bin" "$bundle/Contents/Resources"
-cp "$TOCKWELL_BUNDLE/Contents/Info.json" "$bundle/Contents/"
-cp "$TOCKWELL" "$bundle/Contents/bin/"
+program=$(copy_bundle "$bundle")
+rm -rf "$bundle/Contents/Resources/page"
 cp -r "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/bridge-page" "$bundle/Contents/Resources/page"
 
 # This page never reports a language, so the menu keeps the system's.
-LANGUAGE=de_DE start_tockwell "$bundle/Contents/bin/Tockwell"
+LANGUAGE=de_DE start_tockwell "$program"
 wait_for 10 "the German menu" menu_shows "Tockwell beenden"
 green="0 255 0"
 wait_for 30 "check_sleep_permission to answer true" pixel_is 50 50 "$green"
@@ -30,6 +29,7 @@ wait_for 5 "the content security policy to forbid eval" pixel_is 550 50 "$green"
 wait_for 5 "wake_screen to answer" pixel_is 50 150 "$green"
 wait_for 5 "prevent_sleep to answer" pixel_is 150 150 "$green"
 wait_for 5 "window_current_monitor to answer" pixel_is 250 150 "$green"
+wait_for 5 "navigator.languages to be the user's" pixel_is 350 150 "$green"
 # Outside the boxes the window stays transparent.
 pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
 screenshot "$KELVANE_SESSION_DIR/bridge-page.png"

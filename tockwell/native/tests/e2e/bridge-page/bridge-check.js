@@ -63,6 +63,8 @@ expectAnswer(
   invoke("get_wake_helper_status"),
   (status) => status.installed === false && status.has_schedule === false,
 );
+// The user's languages (LANGUAGE=de_DE in the test) reach the page, not WebKit's own guess.
+mark("languages", navigator.languages.join(",") === "de-DE");
 // The content security policy arrives as a response header and forbids eval.
 try {
   eval("1");
