@@ -205,6 +205,8 @@ TEST_F(CommandSetTest, CommandsThatWaitForAChildRunOffTheMainThread) {
         {"get_wake_helper_status", Execution::workerThread},
         {"is_wake_helper_installed", Execution::mainThread},
         {"wake_screen", Execution::mainThread},
+        {"window_start_dragging", Execution::atOnce},
+        {"window_inner_size", Execution::atOnce},
     };
     for (const auto& [name, execution] : cases) {
         auto prepared = prepare(R"({"command":")" + name + R"("})");

@@ -30,6 +30,7 @@ wait_for 5 "wake_screen to answer" pixel_is 50 150 "$green"
 wait_for 5 "prevent_sleep to answer" pixel_is 150 150 "$green"
 wait_for 5 "window_current_monitor to answer" pixel_is 250 150 "$green"
 wait_for 5 "navigator.languages to be the user's" pixel_is 350 150 "$green"
+wait_for 10 "commands to answer in the order they were sent" pixel_is 450 150 "$green"
 # Outside the boxes the window stays transparent.
 pixel_is 600 400 "$BACKGROUND" || fail "the page background is not transparent"
 screenshot "$KELVANE_SESSION_DIR/bridge-page.png"
