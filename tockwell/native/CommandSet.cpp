@@ -178,12 +178,40 @@ Prepared windowSetSize(const CommandArguments& arguments, CommandServices servic
     return atOnce([shell = &services.shell, size] { return nullOr(shell->setSize(size)); });
 }
 
+Prepared alarmRinging(const CommandArguments& arguments, CommandServices services) {
+    RingingAlarm alarm;
+    for (auto [name, field] : {std::pair{"id", &alarm.id}, std::pair{"time", &alarm.time},
+                               std::pair{"label", &alarm.label}}) {
+        auto value = arguments.text(name);
+        if (!value) {
+            return std::unexpected(value.error());
+        }
+        *field = std::move(*value);
+    }
+    auto snoozeOffered = arguments.boolean("snoozeOffered");
+    if (!snoozeOffered) {
+        return std::unexpected(snoozeOffered.error());
+    }
+    alarm.snoozeOffered = *snoozeOffered;
+    return atOnce([shell = &services.shell, alarm] {
+        shell->alarmRinging(alarm);
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
+Prepared alarmEnded(const CommandArguments&, CommandServices services) {
+    return atOnce([shell = &services.shell] {
+        shell->alarmEnded();
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
 struct CommandEntry {
     std::string_view name;
     Preparer prepare;
 };
 
-constexpr std::array<CommandEntry, 15> commands{{
+constexpr std::array<CommandEntry, 17> commands{{
     {"wake_screen", wakeScreen},
     {"prevent_sleep", preventSleep},
     {"schedule_wake", scheduleWake},
@@ -199,6 +227,8 @@ constexpr std::array<CommandEntry, 15> commands{{
     {"window_current_monitor", windowCurrentMonitor},
     {"window_inner_size", windowInnerSize},
     {"window_set_size", windowSetSize},
+    {"alarm_ringing", alarmRinging},
+    {"alarm_ended", alarmEnded},
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tockwell/native/LaunchMode.h"
 #include "tockwell/native/MainWindow.h"
 #include "tockwell/native/MenuBar.h"
+#include "tockwell/native/PageDialogs.h"
 #include "tockwell/native/ProductIdentity.h"
 #include "tockwell/native/ScriptBridge.h"
 #include "tockwell/native/SystemDisplayPower.h"
@@ -15,6 +16,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     std::optional<MonitorArea> currentMonitor() override;
     core::Size innerSize() override;
     std::expected<void, std::string> setSize(core::Size logicalSize) override;
+    void alarmRinging(const RingingAlarm& alarm) override;
+    void alarmEnded() override;
 
 private:
     static void onStartup(GApplication* application, gpointer self);
@@ -50,6 +54,14 @@ private:
     void onReopen();
     void onMenuAction(MenuAction action);
     void showAbout();
+    // Ringing (ShellRinging.cpp): the notification's actions and a page that must reload.
+    void installRingingActions();
+    void watchPage(WebKitWebView* view);
+    static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                       gpointer self);
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    // Dispatches one of the actions the page's bridge listens for.
+    void sendPageAction(const std::string& name, const std::string& alarmId = "");
     static void editPage(WebKitWebView* page, const char* command);
     // Thread-safe: queues the command for the main loop.
     void post(ControlCommand command);
@@ -66,6 +78,12 @@ private:
     WakeCommands wake;
     ScriptBridge bridge;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PageDialogs> dialogs;
+    // The page's language as it last reported it, the system's until then.
+    std::string pageLanguage;
+    std::optional<RingingAlarm> ringing;
+    // The alarm to ring again once the reloaded page has started.
+    std::optional<std::string> ringAfterReload;
     gint64 startMicroseconds = 0;
 };
 

@@ -21,7 +21,8 @@ copy_bundle() {
 # bundle_with_page_script SCRIPT: a copy of the bundle whose real page loads SCRIPT after
 # its own scripts, to set the page up the way a person would have; prints the program.
 bundle_with_page_script() {
-  local bundle="$KELVANE_SESSION_DIR/Tockwell-$(basename "$1" .js).app" program
+  local bundle program
+  bundle="$KELVANE_SESSION_DIR/Tockwell-$(basename "$1" .js).app"
   program=$(copy_bundle "$bundle")
   cp "$1" "$bundle/Contents/Resources/page/e2e-fixture.js"
   sed -i 's|</body>|<script src="e2e-fixture.js"></script></body>|' \

@@ -82,4 +82,10 @@ try {
 } catch (error) {
   mark("policy", error instanceof EvalError);
 }
+// A click asks and then tells, as the page's own dialogs do; green when the answer was yes.
+document.getElementById("dialogs").addEventListener("click", () => {
+  const confirmed = confirm("Weiter?");
+  alert("Fertig.");
+  mark("dialogs", confirmed);
+});
 document.getElementById("close").addEventListener("click", () => invoke("window_close"));
