@@ -8,6 +8,9 @@ namespace tockwell {
 namespace {
 
 constexpr const char* pageActionEvent = "tockwell-native-action";
+// A web process that ends this soon after the last one is reloaded only after the pause.
+constexpr gint64 repeatedEndMicroseconds = 5 * G_USEC_PER_SEC;
+constexpr guint reloadPauseSeconds = 5;
 
 using ActionHandler = void (*)(GSimpleAction* action, GVariant* parameter, gpointer self);
 
@@ -60,16 +63,41 @@ void TockwellShell::watchPage(WebKitWebView* view) {
 }
 
 // Without a web process the page stops for good while the window still shows it. The
-// alarms are in local storage; the one that was ringing rings again once the page runs.
-void TockwellShell::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+// alarms are in local storage; the one that was ringing rings again once the page runs. A
+// page that kills its process again at once is reloaded after a pause, not in a busy loop.
+void TockwellShell::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason,
                                            gpointer self) {
     auto* shell = static_cast<TockwellShell*>(self);
     if (shell->ringing) {
         shell->ringAfterReload = shell->ringing->id;
     }
     shell->alarmEnded();
-    core::logInfo("reloading the page");
-    webkit_web_view_load_uri(view, pageStartUri);
+    const gint64 now = g_get_monotonic_time();
+    const bool again = shell->lastTerminationMicroseconds != 0 &&
+                       now - shell->lastTerminationMicroseconds < repeatedEndMicroseconds;
+    shell->lastTerminationMicroseconds = now;
+    if (!again) {
+        shell->reloadPage();
+        return;
+    }
+    core::logInfo("the page's web process ended again at once; reloading in a while");
+    g_clear_handle_id(&shell->reloadSource, g_source_remove);
+    shell->reloadSource = g_timeout_add_seconds(
+        reloadPauseSeconds,
+        [](gpointer pending) -> gboolean {
+            auto* waiting = static_cast<TockwellShell*>(pending);
+            waiting->reloadSource = 0;
+            waiting->reloadPage();
+            return G_SOURCE_REMOVE;
+        },
+        shell);
+}
+
+void TockwellShell::reloadPage() {
+    if (MainWindow* open = openWindow()) {
+        core::logInfo("reloading the page");
+        webkit_web_view_load_uri(open->webView(), pageStartUri);
+    }
 }
 
 void TockwellShell::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {

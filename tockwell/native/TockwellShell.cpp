@@ -46,9 +46,15 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
       bridge(contentManager, CommandServices{power, wake, *this}) {
     g_signal_connect(application, "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(application, "activate", G_CALLBACK(onActivate), this);
+    // Quitting ends the ring; its notification must not stay behind with dead buttons.
+    g_signal_connect(application, "shutdown", G_CALLBACK(+[](GApplication*, gpointer self) {
+                         static_cast<TockwellShell*>(self)->alarmEnded();
+                     }),
+                     this);
 }
 
 TockwellShell::~TockwellShell() {
+    g_clear_handle_id(&reloadSource, g_source_remove);
     dialogs.reset();
     window.reset();
     g_object_unref(contentManager);

@@ -60,6 +60,7 @@ private:
     static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
                                        gpointer self);
     static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    void reloadPage();
     // Dispatches one of the actions the page's bridge listens for.
     void sendPageAction(const std::string& name, const std::string& alarmId = "");
     static void editPage(WebKitWebView* page, const char* command);
@@ -84,6 +85,8 @@ private:
     std::optional<RingingAlarm> ringing;
     // The alarm to ring again once the reloaded page has started.
     std::optional<std::string> ringAfterReload;
+    gint64 lastTerminationMicroseconds = 0;
+    guint reloadSource = 0;
     gint64 startMicroseconds = 0;
 };
 

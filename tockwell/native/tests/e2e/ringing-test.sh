@@ -60,6 +60,12 @@ old=$(web_process)
 kill -KILL "$old"
 clock_runs_within 2 || fail "the clock did not run again within 2 s of the web process's end"
 [ "$(web_process)" != "$old" ] || fail "no new web process"
+# Ending again at once, it is replaced after a pause rather than in a busy loop.
+kill -KILL "$(web_process)"
+sleep 2
+web_process >/dev/null && fail "a web process that ended again at once was replaced at once"
+wait_for 10 "the page to come back after the pause" web_process
+clock_runs_within 5 || fail "the clock did not run again after the pause"
 
 # Hidden, the window comes forward when the alarm rings, and a notification offers
 # Snooze and Stop.
