@@ -84,25 +84,37 @@ screenshot "$KELVANE_SESSION_DIR/ringing.png" "$x" "$y" 700 650
 # the page comes back and rings the alarm again.
 kill -KILL "$(web_process)"
 wait_for 10 "the alarm to ring again after the reload" notified 2
-grep -q "^close" "$notifications" || fail "the notification of the lost page was not withdrawn"
+closed 1 || fail "the notification of the lost page was not withdrawn"
 
-# Snooze in the notification snoozes: the page leaves ringing (and tells the shell); after
-# the alarm's one minute it rings again, and Stop in the notification stops it.
+# Snooze in the notification snoozes: the page leaves ringing (and tells the shell) and
+# rings again after the alarm's one minute; Snooze in the window withdraws the
+# notification; Stop in the notification stops the next ring.
 ended() { [ "$(grep -c "alarm ringing ended" "$KELVANE_SESSION_DIR/tockwell.log")" -ge "$1" ]; }
 invoke() {
   gdbus call --session --dest org.freedesktop.Notifications \
     --object-path /org/freedesktop/Notifications \
     --method local.test.Notifications.Invoke "$(notification_id)" "$1" >/dev/null
 }
+# snooze_rings_again NOTIFICATIONS: the snoozed alarm's next ring, a minute later.
+snooze_rings_again() {
+  local snoozed_at
+  snoozed_at=$(date +%s)
+  wait_for 10 "the ringing view to close after Snooze" ringing_closed
+  wait_for 75 "the snoozed alarm to ring again" notified "$1"
+  [ $(($(date +%s) - snoozed_at)) -ge 55 ] || fail "the alarm rang again before its minute of snooze"
+  wait_for 10 "the ringing view" ringing_shown
+}
 invoke app.snooze-alarm
-snoozed_at=$(date +%s)
-wait_for 5 "Snooze to end the ringing" ended 2
-wait_for 10 "the ringing view to close after Snooze" ringing_closed
+wait_for 5 "Snooze in the notification to end the ringing" ended 2
 screenshot "$KELVANE_SESSION_DIR/snoozed.png" "$x" "$y" 700 650
-wait_for 75 "the snoozed alarm to ring again" notified 3
-[ $(($(date +%s) - snoozed_at)) -ge 55 ] || fail "the alarm rang again before its minute of snooze"
+snooze_rings_again 3
+
+xdotool mousemove $((x + 257)) $((y + 441)) click 1
+wait_for 5 "Snooze in the window to withdraw the notification" closed 2
+snooze_rings_again 4
+
 invoke app.stop-alarm
-wait_for 5 "Stop to end the ringing" ended 3
+wait_for 5 "Stop in the notification to end the ringing" ended 4
 wait_for 10 "the ringing view to close after Stop" ringing_closed
 screenshot "$KELVANE_SESSION_DIR/stopped.png" "$x" "$y" 700 650
 note "passed"
