@@ -1,5 +1,7 @@
 // The running Tockwell: the GTK application with its menu, the main window with the page,
-// the command bridge and the control commands that arrive from the listener threads.
+// the command bridge, the control commands that arrive from the listener threads, and what
+// ringing needs of the desktop (the window brought forward, the notification, a page that
+// must come back when its web process ends).
 #pragma once
 
 #include "platform/core/Error.h"
