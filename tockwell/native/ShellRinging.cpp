@@ -43,6 +43,9 @@ void TockwellShell::installRingingActions() {
 // Stop and Snooze must be reachable even when the window was hidden or minimised.
 void TockwellShell::alarmRinging(const RingingAlarm& alarm) {
     ringing = alarm;
+    // A reloaded page whose own check rang first needs no reminder: a late one would ring
+    // again what the person has meanwhile snoozed or stopped.
+    ringAfterReload.reset();
     apply_control_command(*this, ControlCommand::show);
     sendRingingNotification(G_APPLICATION(application), alarm, shellTextsFor(pageLanguage));
     core::logInfo("alarm ringing: " + alarm.time + " " + alarm.label);

@@ -13,20 +13,25 @@ server=$!
 trap 'stop_tockwell; stop_process $server' EXIT
 wait_for 10 "the test notification server" grep -q ready "$notifications"
 
-# The colon of the clock, lit and dimmed by the second while the page runs.
-colon() { window_pixel "$TOCKWELL_WINDOW" 349 200; }
+# The colon of the clock, lit and dimmed by the second while the page runs (read without
+# asking for the window's place each time: the samples must come quickly).
+colon() { pixel $((window_x + 349)) $((window_y + 200)); }
 
 web_process() { pgrep -P "$TOCKWELL_PID" -f WebKitWebProcess; }
 
 # clock_runs_within SECONDS: the page paints and its colon then changes, before the end.
 clock_runs_within() {
-  local deadline first="" sample
-  deadline=$(($(date +%s%N) + $1 * 1000000000))
+  local start deadline first="" sample
+  start=$(date +%s%N)
+  deadline=$((start + $1 * 1000000000))
   while [ "$(date +%s%N)" -lt "$deadline" ]; do
     sample=$(colon)
     if [ "$sample" != "$BACKGROUND" ]; then
       [ -z "$first" ] && first=$sample
-      [ "$sample" != "$first" ] && return 0
+      if [ "$sample" != "$first" ]; then
+        note "the clock ran after $((($(date +%s%N) - start) / 1000000)) ms"
+        return 0
+      fi
     fi
     sleep 0.05
   done
@@ -51,6 +56,7 @@ notification_id() { grep "^notify" "$notifications" | tail -1 | cut -d' ' -f2; }
 while [ "$((10#$(date +%S)))" -ge 40 ]; do sleep 1; done
 program=$(bundle_with_page_script "$fixtures/alarm-next-minute.js")
 start_tockwell "$program"
+read -r window_x window_y _ <<<"$(window_geometry "$TOCKWELL_WINDOW")"
 wait_for 30 "the page to paint" pixel_differs_from 350 200 "$BACKGROUND"
 clock_runs_within 3 || fail "the clock does not run at the start"
 sleep 2
