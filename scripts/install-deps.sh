@@ -23,6 +23,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # Xfce's settings daemon and its command-line tool, for the desktop-picture reader's tests
   xfconf libxfconf-0-3
+  # the test notification server on the virtual desktop's bus
+  python3-gi gir1.2-glib-2.0
   # the page's browser tests
   chromium
 )
