@@ -22,6 +22,8 @@ public:
     }
     core::Size innerSize() override { return {700, 650}; }
     std::expected<void, std::string> setSize(core::Size) override { return {}; }
+    void alarmRinging(const tockwell::RingingAlarm&) override {}
+    void alarmEnded() override {}
 };
 
 const tockwell::WakeCommands& wakeCommands() {
