@@ -2,7 +2,7 @@
 # Kelvane in a two-monitor desktop: one transparent, click-through overlay per monitor with
 # the window properties that keep it below everything and out of taskbar and pager, shown
 # once a shower begins; a third monitor plugged in adds one overlay, unplugging removes it;
-# no settings window when started by the login launcher.
+# no settings window when started by the login launcher (a second launch opens them).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -17,6 +17,13 @@ has_overlay_windows() { [ "$(kelvane_all_overlays "$kelvane" | wc -l)" -eq 2 ]; 
 wait_for 10 "two overlay windows" has_overlay_windows
 sleep 1
 expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays on screen before any weather"
+# Nothing else of Kelvane's is on screen but its tray icon (embedded in the panel): no
+# settings window after a login launch.
+for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
+  window=$(printf '0x%x' "$window")
+  xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
+  fail "an unexpected window is on screen: $window $(window_geometry "$window")"
+done
 
 # A second launch hands its shower to the running Kelvane and ends.
 "$(kelvane_executable)" --shower >>"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 ||
@@ -44,19 +51,12 @@ for window in $(kelvane_overlays "$kelvane"); do
     fail "$window is not on all workspaces: $state / $desktop"
 done
 
-# Nothing else of Kelvane's is on screen but its tray icon (embedded in the panel): no
-# settings window after a login launch.
 overlays="$(kelvane_overlays "$kelvane")"
-for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
-  window=$(printf '0x%x' "$window")
-  xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
-  grep -qx "$window" <<<"$overlays" ||
-    fail "an unexpected window is on screen: $window $(window_geometry "$window")"
-done
 
 # A click on the desktop through the overlay reaches the window below it: the pointer's
-# window is the root (or the window manager's desktop), never an overlay.
-xdotool mousemove 700 400
+# window is the root (or the window manager's desktop), never an overlay. (The second launch
+# opened the settings in the middle of the first monitor; the point lies left of them.)
+xdotool mousemove 300 400
 eval "$(xdotool getmouselocation --shell)"
 under=$(printf '0x%x' "$WINDOW")
 ! grep -qx "$under" <<<"$overlays" || fail "the pointer hits overlay $under"
