@@ -62,6 +62,9 @@ public:
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
     void changeWalk(bool on);
     void changeSled(bool on);
+    // The screen saver's menu entries: its settings (after installing it) and the preview.
+    void openSaverSettings();
+    void showPreview();
     void occlusionChanged();
     void compositorChanged();
 
@@ -100,6 +103,8 @@ private:
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    SaverPreviewLook previewLook(const WeatherOptions& options) const;
+    void installSaver();
 
     AppServices services;
     AppParts parts;

@@ -33,6 +33,7 @@ void App::rebuildMenu() {
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
+    parts.saver->syncSettings();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -42,6 +43,8 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::showPreview, [this] { showPreview(); });
+    menuActions.onCommand(statusAction::openSaverSettings, [this] { openSaverSettings(); });
 }
 
 } // namespace kelvane

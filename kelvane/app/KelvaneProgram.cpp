@@ -1,5 +1,7 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/app/saver/ProductSaver.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
@@ -32,9 +34,11 @@ std::shared_ptr<const WalkSprites> bundleWalkSprites() {
     return bundle ? WalkSprites::shared(*bundle) : nullptr;
 }
 
-AppParts productParts() {
+AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
+                      desktop::DistributedNotifications& notifications) {
     AppParts parts;
     parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.saver = makeProductSaver(paths, defaults, notifications);
     return parts;
 }
 
@@ -61,6 +65,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
       application(
           AppServices{
               .defaults = defaults,
@@ -79,6 +84,6 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          productParts(), launchOptions) {}
+          productParts(paths, defaults, notifications), launchOptions) {}
 
 } // namespace kelvane

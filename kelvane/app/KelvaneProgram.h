@@ -11,6 +11,7 @@
 #include "platform/desktop/GdkScreenList.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/bus/BusNotifications.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::BusNotifications notifications; // to and from the screen saver
     App application;
 };
 
