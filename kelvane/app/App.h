@@ -6,6 +6,7 @@
 #include "kelvane/app/AppParts.h"
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
+#include "kelvane/app/Overlay.h"
 #include "kelvane/app/StatusLine.h"
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
@@ -23,17 +24,9 @@
 
 namespace kelvane {
 
-// One screen's weather: the scene and the window that shows it. The window goes first when
-// an overlay is destroyed, so it never draws a scene that is gone.
-struct Overlay {
-    std::unique_ptr<KelvaneScene> scene;
-    std::unique_ptr<desktop::OverlayWindow> window;
-    desktop::Screen screen; // as last seen by rebuildScreens
-};
-
 enum class SunRefresh { whenPictureChanged, always };
 
-class App final : public WeatherTargets {
+class App final : public WeatherTargets, public DockHost {
 public:
     App(AppServices services, AppParts parts, LaunchOptions launch);
     ~App() override;
@@ -85,6 +78,10 @@ public:
     void showStatus(const std::string& text) override { message.show(text); }
     void showAutomatic(OnOff automatic) override;
 
+    // What the dock part works on and reports to.
+    std::vector<Overlay>& dockOverlays() override { return overlayList; }
+    void showDockState(const DockState& state) override;
+
     const std::vector<Overlay>& overlays() const { return overlayList; }
     std::vector<std::string> overlayKeys() const;
     WeatherControl& weather() { return weatherControl; }
@@ -113,6 +110,7 @@ private:
     WeatherControl weatherControl;
     MenuActions menuActions;
     std::unique_ptr<desktop::StatusItem> status;
+    DockState dockState;
 
     std::vector<Overlay> overlayList;
     core::TimerId wallpaperTimer = core::noTimer;

@@ -11,7 +11,7 @@ void App::makeMenu() {
     connectMenuActions();
     status = services.makeStatusItem(desktop::StatusItemHandlers{
         .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
-        .menuOpening = {},
+        .menuOpening = [this] { parts.dock->refreshGeometry(); },
     });
     if (!status) {
         return;
@@ -26,7 +26,9 @@ void App::makeMenu() {
 
 void App::rebuildMenu() {
     if (status) {
-        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+        StatusMenuContent content;
+        content.dockPermission = dockState.accessControls;
+        status->setMenu(buildStatusMenu(content));
     }
 }
 
@@ -34,6 +36,7 @@ void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
     parts.saver->syncSettings();
+    parts.dock->refreshGeometry();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -45,6 +48,7 @@ void App::connectMenuActions() {
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
     menuActions.onCommand(statusAction::showPreview, [this] { showPreview(); });
     menuActions.onCommand(statusAction::openSaverSettings, [this] { openSaverSettings(); });
+    menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 
 } // namespace kelvane

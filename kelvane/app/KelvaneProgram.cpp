@@ -1,10 +1,12 @@
 #include "kelvane/app/KelvaneProgram.h"
 
 #include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/saver/ProductSaver.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DockSnowDrawing.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -34,11 +36,12 @@ std::shared_ptr<const WalkSprites> bundleWalkSprites() {
     return bundle ? WalkSprites::shared(*bundle) : nullptr;
 }
 
-AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
-                      desktop::DistributedNotifications& notifications) {
+// The parts that need the program's own services are made by it and handed in.
+AppParts productParts(std::shared_ptr<DockPart> dock, std::shared_ptr<SaverPart> saver) {
     AppParts parts;
     parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
-    parts.saver = makeProductSaver(paths, defaults, notifications);
+    parts.dock = std::move(dock);
+    parts.saver = std::move(saver);
     return parts;
 }
 
@@ -66,6 +69,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
       notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
+      dockProbe(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -84,6 +88,9 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          productParts(paths, defaults, notifications), launchOptions) {}
+          productParts(
+              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow),
+              makeProductSaver(paths, defaults, notifications)),
+          launchOptions) {}
 
 } // namespace kelvane

@@ -9,8 +9,10 @@
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/GtkDockSnowWindow.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/X11DockProbe.h"
 #include "platform/desktop/bus/BusNotifications.h"
 
 #include <functional>
@@ -39,6 +41,8 @@ private:
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::BusNotifications notifications; // to and from the screen saver
+    desktop::X11DockProbe dockProbe;
+    desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
 };
 

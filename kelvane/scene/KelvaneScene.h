@@ -103,6 +103,9 @@ public:
     bool showsTree() const;
     bool isWalking() const;
     bool animatesWalk() const;
+    // Where the last step changed the walk: the travellers' stretch of the lowest third of
+    // the desktop picture, a little grown; the whole view when there is no picture.
+    core::Rect walkBand() const;
     bool hasDockSnow() const { return !snowpack.isEmpty(); }
     bool hasVisibleSnow() const;
     // Whether the animation timer must keep running for this scene.

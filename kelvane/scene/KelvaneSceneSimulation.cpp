@@ -236,16 +236,20 @@ void KelvaneScene::requestStepDisplay(bool wasActive) const {
         requestWholeDisplay();
         return;
     }
+    // Only the walk can move now.
+    requestDisplay(walkBand());
+}
+
+core::Rect KelvaneScene::walkBand() const {
     if (!desktopImage) {
-        requestWholeDisplay();
-        return;
+        return viewBounds;
     }
-    // Only the walk can move now: its travellers, in the lowest third of the picture.
+    // The travellers' stretch of the lowest third of the picture.
     const core::Rect picture = kelvaneImageFrame(*desktopImage, viewBounds);
     const WalkSpan span = walkAnimation ? walkRedraw : WalkSpan{};
     const core::Rect band(picture.minX() + span.left * picture.width(), picture.minY(),
                           (span.right - span.left) * picture.width(), picture.height() * 0.32);
-    requestDisplay(band.insetBy(-2, -2).intersection(viewBounds));
+    return band.insetBy(-2, -2).intersection(viewBounds);
 }
 
 } // namespace kelvane
