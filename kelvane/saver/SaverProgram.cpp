@@ -1,5 +1,6 @@
 #include "kelvane/saver/SaverProgram.h"
 
+#include "kelvane/scene/WallpaperGeometry.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomSource.h"
 
@@ -38,7 +39,8 @@ SaverProgram::SaverProgram(std::unique_ptr<X11SaverWindow> saverWindow, SaverPic
 }
 
 SaverProgram::~SaverProgram() {
-    for (guint* source : {&frameSource, &eventSource, &terminateSource, &interruptSource}) {
+    for (guint* source :
+         {&frameSource, &eventSource, &christmasSource, &terminateSource, &interruptSource}) {
         g_clear_handle_id(source, g_source_remove);
     }
     g_main_loop_unref(loop);
@@ -52,6 +54,8 @@ int SaverProgram::run() {
             return call<&SaverProgram::windowEvents>(program);
         },
         this);
+    // A saver may run through the night the season starts or ends.
+    christmasSource = g_timeout_add_seconds(60, call<&SaverProgram::refreshChristmas>, this);
     const auto stop = [](gpointer program) -> gboolean {
         static_cast<SaverProgram*>(program)->quit();
         return G_SOURCE_CONTINUE;
@@ -83,6 +87,14 @@ bool SaverProgram::windowEvents() {
         return false;
     }
     saver.resize(window->size());
+    return true;
+}
+
+bool SaverProgram::refreshChristmas() {
+    const bool season = christmasSeason();
+    if (season != saver.scene().christmas()) {
+        saver.scene().setChristmas(season);
+    }
     return true;
 }
 

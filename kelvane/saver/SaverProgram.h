@@ -30,6 +30,7 @@ private:
     void settingsAnnounced(const std::optional<std::string>& text);
     bool frame();
     bool windowEvents();
+    bool refreshChristmas();
     void quit();
 
     std::unique_ptr<X11SaverWindow> window;
@@ -40,6 +41,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame;
     guint frameSource = 0;
     guint eventSource = 0;
+    guint christmasSource = 0;
     guint terminateSource = 0;
     guint interruptSource = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/core/Files.h"
 
-#include <glib.h>
 #include <vector>
 
 namespace kelvane {
@@ -76,8 +75,8 @@ std::expected<std::string, core::Error> saverCommandLine(const fs::path& executa
 
 std::expected<std::optional<std::string>, core::Error> withSaverProgram(std::string_view file,
                                                                         std::string_view command) {
-    if (file.find('\0') != std::string_view::npos ||
-        !g_utf8_validate(file.data(), static_cast<gssize>(file.size()), nullptr)) {
+    // Any other bytes are kept as they are (older files may hold Latin-1 text).
+    if (file.find('\0') != std::string_view::npos) {
         return core::failure("not a text file");
     }
     const std::vector<std::string_view> lines = linesOf(file);

@@ -23,7 +23,7 @@ std::expected<std::string, core::Error> saverCommandLine(const std::filesystem::
 
 // The file's text with an entry for command added to the list (which is made when the file
 // has none); none when an entry already runs that command. Fails for text that is not a
-// settings file (NUL bytes, not UTF-8) or whose list runs past the end of the file.
+// settings file (NUL bytes) or whose list runs past the end of the file.
 std::expected<std::optional<std::string>, core::Error> withSaverProgram(std::string_view file,
                                                                         std::string_view command);
 

@@ -45,6 +45,8 @@ TEST(XScreenSaverPrograms, AddsOneEntryAndKeepsEveryOtherByte) {
          "*programs:\t\\\n" + entry + "\t\t\t\tmaze --root\nlock: False\n"},
         {"an empty list", "programs: \\\n\nlock: False",
          "programs: \\\n" + entry + "\nlock: False"},
+        {"Latin-1 text elsewhere", "textLiteral: Gr\xfc\xdf\nprograms: \\\n\n",
+         "textLiteral: Gr\xfc\xdf\nprograms: \\\n" + entry + "\n"},
     };
     for (const EditCase& testCase : cases) {
         const auto edited = withSaverProgram(testCase.file, command);
@@ -62,7 +64,6 @@ TEST(XScreenSaverPrograms, LeavesADamagedFileAlone) {
     const std::vector<std::string> damaged = {
         std::string("mode: one\n\0programs: x\n", 24),
         "programs: \\\n\tmaze --root \\n\\",
-        "mode: \xff\xfe\n",
     };
     for (const std::string& file : damaged) {
         EXPECT_FALSE(withSaverProgram(file, command)) << file;
