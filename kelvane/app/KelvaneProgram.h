@@ -14,6 +14,7 @@
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
 #include "platform/desktop/bus/BusNotifications.h"
+#include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ private:
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::BusNotifications notifications; // to and from the screen saver
+    desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
