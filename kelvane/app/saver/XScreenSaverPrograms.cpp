@@ -51,6 +51,20 @@ std::string entryLine(std::string_view command) {
            "\t\t\\n\\\n";
 }
 
+// An entry of ours from another place (a moved home, an earlier install) runs this command
+// instead, switched off if it was; every other byte stays.
+std::string replacedLine(std::string_view file, std::string_view line, std::string_view command) {
+    const bool switchedOff = trimmedFront(line).starts_with('-');
+    std::string entry = "\t\t\t\t" + std::string(switchedOff ? "- " : "") + "\"" +
+                        std::string(saverProgramName) + "\"  " + std::string(command);
+    if (continues(line)) {
+        entry += "\t\t\\n\\";
+    }
+    const std::size_t start = static_cast<std::size_t>(line.data() - file.data());
+    return std::string(file.substr(0, start)) + entry +
+           std::string(file.substr(start + line.size()));
+}
+
 bool needsQuoting(const std::string& path) {
     return path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                   "0123456789/._-+") != std::string::npos;
@@ -100,6 +114,11 @@ std::expected<std::optional<std::string>, core::Error> withSaverProgram(std::str
     for (std::size_t index = head; index <= last; ++index) {
         if (lines[index].find(command) != std::string_view::npos) {
             return std::nullopt;
+        }
+    }
+    for (std::size_t index = head + 1; index <= last; ++index) {
+        if (lines[index].find(saverProgramPathEnd) != std::string_view::npos) {
+            return replacedLine(file, lines[index], command);
         }
     }
     // Lines before the list's first one stay as they are, and so does everything after it.

@@ -45,6 +45,18 @@ TEST(XScreenSaverPrograms, AddsOneEntryAndKeepsEveryOtherByte) {
          "*programs:\t\\\n" + entry + "\t\t\t\tmaze --root\nlock: False\n"},
         {"an empty list", "programs: \\\n\nlock: False",
          "programs: \\\n" + entry + "\nlock: False"},
+        {"our saver from another home, switched off",
+         "programs: \\\n  - \"Kelvane\" /old/Kelvane.saver/Contents/bin/kelvane-saver --root "
+         "\\n\\\n"
+         "  maze --root\n",
+         "programs: \\\n\t\t\t\t- \"Kelvane\"  " + std::string(command) +
+             "\t\t\\n\\\n"
+             "  maze --root\n"},
+        {"our saver last on the list",
+         "programs: \\\n  maze \\n\\\n  '/o d/Kelvane.saver/Contents/bin/kelvane-saver' "
+         "--root\nlock: False\n",
+         "programs: \\\n  maze \\n\\\n\t\t\t\t\"Kelvane\"  " + std::string(command) +
+             "\nlock: False\n"},
         {"Latin-1 text elsewhere", "textLiteral: Gr\xfc\xdf\nprograms: \\\n\n",
          "textLiteral: Gr\xfc\xdf\nprograms: \\\n" + entry + "\n"},
     };
