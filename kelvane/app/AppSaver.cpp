@@ -1,5 +1,6 @@
 // App: the screen saver's settings and its preview window.
 #include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/scene/WallpaperGeometry.h"
 
 namespace kelvane {
@@ -19,6 +20,20 @@ void App::openSaverSettings() {
     if (const auto opened = parts.saver->openSettings(); !opened) {
         message.show(opened.error().message);
     }
+}
+
+void App::changeSaverClock(bool on) {
+    storeSaverSwitch(KelvaneWalkSettings::clockKey, on);
+}
+
+// A switch that cannot be stored still applies for this run; the status line says why.
+void App::storeSaverSwitch(const char* key, bool on) {
+    if (auto stored = services.defaults.set(key, on); !stored) {
+        message.show(kelvaneText("Einstellung konnte nicht gespeichert werden: ",
+                                 "Could not store the setting: ") +
+                     stored.error().message);
+    }
+    parts.saver->syncSettings();
 }
 
 void App::showPreview() {

@@ -53,5 +53,24 @@ TEST_F(AppSaver, ThePreviewFollowsTheOptionsAndTheLanguageReachesTheSaver) {
     EXPECT_EQ(saver->syncs, syncs + 1);
 }
 
+TEST_F(AppSaver, TheSettingsWindowsSaverControlsReachTheSaver) {
+    launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});
+    const auto send = [this](std::string action, bool checked = false) {
+        core::FormEvent event;
+        event.action = std::move(action);
+        event.checked = checked;
+        settings->owner->settingsEvent(event);
+    };
+    const int syncs = saver->syncs;
+    send("changeSaverClock", true);
+    EXPECT_TRUE(defaults.boolValue("kelvaneSaverClock"));
+    EXPECT_EQ(saver->syncs, syncs + 1);
+
+    send("showPreview");
+    EXPECT_TRUE(saver->preview);
+    send("openSaverSettings");
+    EXPECT_EQ(saver->settingsOpened, 1);
+}
+
 } // namespace
 } // namespace kelvane::testing
