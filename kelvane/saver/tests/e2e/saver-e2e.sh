@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kelvane installs its saver and puts it on XScreenSaver's list; the saver draws its snow
-# scene and clock into a window given by --window-id; the real XScreenSaver daemon runs it
-# when activated; and what Kelvane announces reaches the running saver.
+# scene and clock into a window given by --window-id and follows the settings window's walk
+# switch; the real XScreenSaver daemon runs it when activated; and what Kelvane announces at
+# its start reaches the running saver.
 #
 # XScreenSaver refuses to run savers as root, so when this runs as root (as in CI) the test
 # body runs as the unprivileged user "nobody" with a scratch home of its own and a session
@@ -95,6 +96,21 @@ read -r wx wy ww wh <<<"$(window_geometry "$(printf '0x%x' "$window")")"
 "$KELVANE_TOOLS_DIR/kelvane-screenshot" "$out/saver-window.png" "$wx" "$wy" "$ww" "$wh"
 note "screenshot: $out/saver-window.png"
 [ "$(bright_pixels "$wx" "$wy" "$ww" "$wh")" -ge 1 ] || fail "no clock or snow in the window"
+# Switching the walk off in Kelvane's settings window reaches the running saver.
+settings_window() {
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --pid "$kelvane" --name '^Kelvane$' 2>/dev/null); do
+    if [ "$(window_geometry "$candidate" | cut -d' ' -f3-)" = "520 641" ]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_for 10 "Kelvane's settings window" settings_window
+read -r sx sy _ _ <<<"$(window_geometry "$(settings_window)")"
+xdotool mousemove $((sx + 30)) $((sy + 457)) click 1 # Winter walk with dog
+wait_for 5 "the walk switched off at the running saver" saver_settings_are '0|en|0|1'
 stop_process "$hack"
 stop_process "$host"
 
@@ -115,10 +131,10 @@ read -r r g b <<<"$(pixel 960 900)"
 [ "$r $g $b" != "53 80 110" ] || fail "the desktop shows instead of the saver"
 [ "$(bright_pixels 0 0 1920 1080)" -ge 1 ] || fail "no clock or snow on the saver's screen"
 
-# 4. Walk off and German in Kelvane reach the running saver.
+# 4. German in Kelvane reaches the saver the daemon runs (the saver holds the pointer and
+# keyboard, so the language is changed in the settings file and Kelvane started again).
 stop_process "$kelvane"
-printf '{"kelvaneWalkEnabled": false, "kelvaneSaverClock": true, "kelvaneLanguage": "de"}\n' \
-  >"$kelvane_defaults"
+sed -i 's/"kelvaneLanguage": *"en"/"kelvaneLanguage": "de"/' "$kelvane_defaults"
 start_kelvane --kelvane-login
 wait_for 10 "the new settings at the running saver" saver_settings_are '0|de|0|1'
 sleep 2
