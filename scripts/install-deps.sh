@@ -23,8 +23,12 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # Xfce's settings daemon and its command-line tool, for the desktop-picture reader's tests
   xfconf libxfconf-0-3
+  # the settings window's accessible names, read back through AT-SPI
+  at-spi2-core python3-pyatspi
   # the test notification server on the virtual desktop's bus
   python3-gi gir1.2-glib-2.0
+  # the screen saver daemon whose hack we provide, and its settings program
+  xscreensaver
   # the page's browser tests
   chromium
 )

@@ -12,7 +12,7 @@ constexpr double wallpaperPollSeconds = 5.0;
 
 App::App(AppServices appServices, AppParts appParts, LaunchOptions launchOptions)
     : services(std::move(appServices)), parts(std::move(appParts)), launch(launchOptions),
-      notices(services.notifications),
+      notices(services.desktopNotifications),
       weatherControl(services.defaults, services.scheduler, *services.random, *this) {
     parts.dock->attach(this);
 }
@@ -55,11 +55,7 @@ void App::applicationDidFinishLaunching() {
     reportCompositor();
     if (launch.kind == LaunchKind::byUser) {
         parts.settings->show();
-        if (const auto installed = parts.saver->installBundled(); !installed) {
-            message.show(kelvaneText("Bildschirmschoner konnte nicht installiert werden: ",
-                                     "Could not install the screen saver: ") +
-                         installed.error().message);
-        }
+        installSaver();
     }
     if (launch.shower == StartShower::atOnce) {
         weatherControl.snowNow();

@@ -39,7 +39,7 @@ struct AppServices {
     desktop::DesktopPictures& pictures;
     desktop::WorkspaceEvents& workspace;
     desktop::CompositorWatch& compositor;
-    desktop::Notifications& notifications;
+    desktop::Notifications& desktopNotifications;
     // A drawer for each new overlay; empty in tests, which look at windows rather than pixels.
     std::function<SceneDrawer()> makeSceneDrawer = {};
     // Shared by every scene; absent when the bundle's cloud picture cannot be loaded.

@@ -76,7 +76,7 @@ protected:
         .pictures = pictures,
         .workspace = workspace,
         .compositor = compositor,
-        .notifications = notifications,
+        .desktopNotifications = notifications,
     };
     std::shared_ptr<FakeTextDiagnosticsPart> textDiagnostics =
         std::make_shared<FakeTextDiagnosticsPart>();

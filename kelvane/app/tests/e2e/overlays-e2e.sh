@@ -2,7 +2,7 @@
 # Kelvane in a two-monitor desktop: one transparent, click-through overlay per monitor with
 # the window properties that keep it below everything and out of taskbar and pager, shown
 # once a shower begins; a third monitor plugged in adds one overlay, unplugging removes it;
-# no settings window when started by the login launcher (a second launch opens them).
+# no settings window when started by the login launcher.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -17,8 +17,9 @@ has_overlay_windows() { [ "$(kelvane_all_overlays "$kelvane" | wc -l)" -eq 2 ]; 
 wait_for 10 "two overlay windows" has_overlay_windows
 sleep 1
 expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays on screen before any weather"
-# Nothing else of Kelvane's is on screen but its tray icon (embedded in the panel): no
-# settings window after a login launch.
+
+# Nothing of Kelvane's is on screen but its tray icon (embedded in the panel): no settings
+# window after a login launch. (A second launch, below, brings the settings forward.)
 for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
   window=$(printf '0x%x' "$window")
   xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
@@ -51,12 +52,9 @@ for window in $(kelvane_overlays "$kelvane"); do
     fail "$window is not on all workspaces: $state / $desktop"
 done
 
-overlays="$(kelvane_overlays "$kelvane")"
-
 # A click on the desktop through the overlay reaches the window below it: the pointer's
-# window is the root (or the window manager's desktop), never an overlay. (The second launch
-# opened the settings in the middle of the first monitor; the point lies left of them.)
-xdotool mousemove 300 400
+# window is the root (or the window manager's desktop), never an overlay.
+xdotool mousemove 700 400
 eval "$(xdotool getmouselocation --shell)"
 under=$(printf '0x%x' "$WINDOW")
 ! grep -qx "$under" <<<"$overlays" || fail "the pointer hits overlay $under"
