@@ -26,13 +26,16 @@ void App::makeMenu() {
 
 void App::rebuildMenu() {
     if (status) {
-        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+        StatusMenuContent content;
+        content.deskletMenu = parts.desklets->menu();
+        status->setMenu(buildStatusMenu(content));
     }
 }
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
+    parts.desklets->refreshLanguage();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -42,6 +45,13 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    for (std::string_view action : deskletAction::all) {
+        menuActions.on(action, [this](const core::MenuItem& item) {
+            parts.desklets->perform(item);
+            rebuildMenu();
+        });
+    }
+    parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
 }
 
 } // namespace kelvane
