@@ -48,6 +48,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      desklets(paths, defaults, *scheduler, screens),
       application(
           AppServices{
               .defaults = defaults,
@@ -66,6 +67,6 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{}, launchOptions) {}
+          AppParts{.desklets = desklets.desklets()}, launchOptions) {}
 
 } // namespace kelvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kelvane/app/App.h"
+#include "kelvane/desklets/program/DeskletProgram.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
@@ -37,6 +38,7 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    DeskletProgram desklets;
     App application;
 };
 

@@ -4,6 +4,7 @@
 #include "kelvane/desklets/DeskletMenus.h"
 #include "kelvane/desklets/DeskletPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,8 +53,11 @@ void Desklets::updateWindows() {
     for (DeskletKind kind : allDeskletKinds) {
         const auto found = desklets.find(kind);
         if (settings.isEnabled(kind)) {
-            if (found == desklets.end() || !screenOf(found->second.window->frame())) {
+            if (found == desklets.end()) {
                 openWindow(kind, screens);
+            } else if (!liesOnAScreen(found->second.window->frame(), screens)) {
+                found->second.window->setFrame(
+                    placedFrame(kind, found->second.window->frame().size, screens));
             }
         } else if (found != desklets.end()) {
             found->second.window->close();
@@ -64,19 +68,25 @@ void Desklets::updateWindows() {
     updateTimer();
 }
 
-// A stored place that no screen shows any more is clamped onto the first screen.
-void Desklets::openWindow(DeskletKind kind, const std::vector<desktop::Screen>& screens) {
+// The stored place (or the default one), clamped onto the screen that holds it; a place that
+// no screen shows any more goes onto the first screen. A window taller than its kind's base
+// height (the load window with its networks) keeps the stored top edge.
+core::Rect Desklets::placedFrame(DeskletKind kind, core::Size size,
+                                 const std::vector<desktop::Screen>& screens) const {
     const core::Rect& reference = screens.front().visibleFrame;
-    const core::Size size = baseSize(kind);
-    const core::Point wanted = settings.position(kind).value_or(defaultOrigin(kind, reference));
+    const core::Point stored = settings.position(kind).value_or(defaultOrigin(kind, reference));
     const std::vector<core::Rect> frames = visibleFrames(screens);
-    const core::Point origin = clampedOrigin(wanted, size, targetFrame(wanted, frames, reference));
+    const core::Rect target = targetFrame(stored, frames, reference);
+    const core::Point wanted{stored.x, stored.y + baseSize(kind).height - size.height};
+    return core::Rect(clampedOrigin(wanted, size, target), size);
+}
 
+void Desklets::openWindow(DeskletKind kind, const std::vector<desktop::Screen>& screens) {
     Desklet desklet;
     desklet.card = std::make_unique<DeskletCard>(kind);
     desklet.card->clickable = kind == DeskletKind::alarm;
-    desklet.window = services.windows.makeDeskletWindow(core::Rect(origin, size), title(kind),
-                                                        windowHandlers(kind));
+    desklet.window = services.windows.makeDeskletWindow(placedFrame(kind, baseSize(kind), screens),
+                                                        title(kind), windowHandlers(kind));
     refreshAccessibility(kind, desklet);
     desklet.window->orderFront();
     desklets.insert_or_assign(kind, std::move(desklet));
@@ -259,6 +269,13 @@ void Desklets::scheduleTick() {
             self->tick();
         }
     });
+}
+
+// Window managers shove a window whose monitor went away only partly onto another, so a
+// window counts as placed only while a whole screen shows it.
+bool Desklets::liesOnAScreen(const core::Rect& frame, const std::vector<desktop::Screen>& screens) {
+    return std::ranges::any_of(
+        screens, [&](const desktop::Screen& screen) { return screen.frame.contains(frame); });
 }
 
 // The screen that shows most of the frame; none when no screen shows any of it.

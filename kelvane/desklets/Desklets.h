@@ -1,5 +1,5 @@
 // The desklet manager: one window with its card for every desklet that is switched on, where
-// the user left it and always on a screen that exists; the status menu's submenu and each
+// the user left it and always wholly on a screen that exists; the status menu's submenu and each
 // card's context menu; and the timer, aligned to whole seconds, that refreshes the cards
 // while any desklet is shown. Main thread only.
 #pragma once
@@ -65,7 +65,10 @@ private:
         std::unique_ptr<desktop::DeskletWindow> window;
     };
 
+    core::Rect placedFrame(DeskletKind kind, core::Size size,
+                           const std::vector<desktop::Screen>& screens) const;
     void openWindow(DeskletKind kind, const std::vector<desktop::Screen>& screens);
+    static bool liesOnAScreen(const core::Rect& frame, const std::vector<desktop::Screen>& screens);
     desktop::DeskletWindowHandlers windowHandlers(DeskletKind kind);
     void pointer(DeskletKind kind, PointerResponse response, const desktop::PointerEvent& event);
     void toggle(const core::MenuItem& item);

@@ -32,7 +32,7 @@ struct DeskletWindowHandlers {
     std::function<void(const PointerEvent& event)> pressed;
     std::function<void(const PointerEvent& event)> dragged;
     std::function<void(const PointerEvent& event)> released;
-    // The user (or the window manager) moved the window; frame in system coordinates.
+    // The user dragged the window to a new place; frame in system coordinates.
     std::function<void(const core::Rect& frame)> moved;
     // An entry of a menu shown by showMenu was chosen.
     std::function<void(const core::MenuItem& item)> menuChosen;

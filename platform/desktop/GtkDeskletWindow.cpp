@@ -130,6 +130,7 @@ void GtkDeskletWindow::beginDrag(const PointerEvent&) {
         return;
     }
     const GdkEventButton& press = lastPress->button;
+    dragging = true;
     gtk_window_begin_move_drag(GTK_WINDOW(window), int(press.button), int(press.x_root),
                                int(press.y_root), press.time);
 }
@@ -200,14 +201,29 @@ gboolean GtkDeskletWindow::configured(GtkWidget*, GdkEventConfigure* event, gpoi
         core::flippedRect(core::Rect(event->x, event->y, desklet->currentFrame.width(),
                                      desklet->currentFrame.height()),
                           flipHeight);
-    g_clear_handle_id(&desklet->pendingMove, g_source_remove);
-    desklet->pendingMove = g_timeout_add(moveSettleMilliseconds, reportMove, desklet);
+    // Only the user's drags count as moves: a window manager that shoves the window onto a
+    // remaining monitor must not overwrite the place the user chose.
+    if (desklet->dragging) {
+        g_clear_handle_id(&desklet->pendingMove, g_source_remove);
+        desklet->pendingMove = g_timeout_add(moveSettleMilliseconds, reportMove, desklet);
+    }
     return FALSE;
+}
+
+bool GtkDeskletWindow::buttonHeld() const {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    GdkModifierType state{};
+    gdk_window_get_device_position(gdk_screen_get_root_window(gtk_widget_get_screen(window)),
+                                   pointer, nullptr, nullptr, &state);
+    return (state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
 }
 
 gboolean GtkDeskletWindow::reportMove(gpointer self) {
     auto* desklet = static_cast<GtkDeskletWindow*>(self);
     desklet->pendingMove = 0;
+    // A pause in the middle of a drag is not its end.
+    desklet->dragging = desklet->buttonHeld();
     if (desklet->handlers.moved) {
         desklet->handlers.moved(desklet->currentFrame);
     }

@@ -35,6 +35,7 @@ private:
     static gboolean configured(GtkWidget* window, GdkEventConfigure* event, gpointer self);
     static gboolean reportMove(gpointer self);
     void placeWindow();
+    bool buttonHeld() const;
 
     DeskletWindowHandlers handlers;
     GtkWidget* window = nullptr;
@@ -46,6 +47,8 @@ private:
     GdkEvent* lastPress = nullptr;
     // A drag reports a burst of moves; the owner hears of the last one.
     guint pendingMove = 0;
+    // From beginDrag until the pointer's button is up again.
+    bool dragging = false;
 };
 
 class GtkDeskletWindowFactory final : public DeskletWindowFactory {

@@ -4,6 +4,7 @@
 #include "kelvane/scene/drawing/ClockText.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -17,6 +18,8 @@ const Colour white{1, 1, 1, 1};
 constexpr double margin = 14;
 constexpr double valueColumn = 145;
 constexpr double factValueColumn = 117;
+// A label as long as a distribution's name ends before its value begins.
+constexpr double factLabelWidth = factValueColumn - margin - 4;
 constexpr double graphHeight = 42;
 constexpr double graphEntries = 60;
 
@@ -27,12 +30,13 @@ public:
     CardText(cairo_t* cardContext, double cardWidth, double pixelsPerPoint)
         : context(cardContext), width(cardWidth), scale(pixelsPerPoint) {}
 
+    // Texts end 14 points before the card's right edge, or at maxWidth when that is less.
     void draw(std::string_view text, core::Point at, double size, Weight weight, Face face,
-              const Colour& colour) const {
+              const Colour& colour, double maxWidth = KelvaneTextCache::unlimitedWidth) const {
         const KelvaneTextCache::Style style(
             size, weight, face == Face::monospaced ? Design::monospaced : Design::system, colour, 3,
             1, 0, scale);
-        const double limit = width - margin - at.x;
+        const double limit = std::min(width - margin - at.x, maxWidth);
         auto& cache = KelvaneTextCache::shared();
         if (face == Face::monospaced) {
             cache.drawMonospaced(context, text, at, style, limit);
@@ -143,7 +147,7 @@ void paintSystemFace(const CardText& text, const DeskletCard& card,
     for (std::size_t index = 0; index < card.facts.size(); ++index) {
         const double y = below + 7 + 16 * double(index);
         text.draw(card.facts[index].label, {margin, y}, 11, Weight::regular, Face::proportional,
-                  ice);
+                  ice, factLabelWidth);
         text.draw(card.facts[index].value, {factValueColumn, y}, 11, Weight::regular,
                   Face::monospaced, white);
     }

@@ -173,14 +173,19 @@ TEST_F(DeskletsTest,
     screens.setScreens({laptop});
     desklets->updateWindows();
     ASSERT_EQ(windows.liveWindows().size(), 1u);
-    EXPECT_TRUE(windows.windows().front()->destroyed);
     EXPECT_EQ(window()->frame, core::Rect(1440 - 370, 875 - 382, 370, 382));
     // The user's place is kept for when the monitor comes back.
     EXPECT_EQ(defaults.stringValue("desklet.system.position"), "{2900, 600}");
 
-    // A window that still has a screen stays as it is.
+    // A window that a screen shows whole stays as it is; one that the window manager left
+    // hanging over an edge is put back inside.
+    window()->frame = core::Rect(20, 30, 370, 382);
     desklets->updateWindows();
-    EXPECT_EQ(windows.windows().size(), 2u);
+    EXPECT_EQ(window()->frame, core::Rect(20, 30, 370, 382));
+    window()->frame = core::Rect(1400, 30, 370, 382);
+    desklets->updateWindows();
+    EXPECT_EQ(window()->frame, core::Rect(1440 - 370, 875 - 382, 370, 382));
+    EXPECT_EQ(windows.windows().size(), 1u);
 }
 
 TEST_F(DeskletsTest, ARestartOpensTheSameDeskletsAtTheirPlaces) {
