@@ -1,5 +1,7 @@
 #include "platform/desktop/ApplicationWindows.h"
 
+#include "platform/desktop/X11Properties.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,32 +11,11 @@
 namespace desktop {
 namespace {
 
-std::vector<unsigned long> longProperty(Display* xDisplay, Window window, const char* name,
-                                        Atom type) {
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(xDisplay, window, XInternAtom(xDisplay, name, False), 0, 4096, False,
-                           type, &actualType, &actualFormat, &count, &remaining,
-                           &data) == Success &&
-        actualFormat == 32 && data) {
-        const auto* longs = reinterpret_cast<const unsigned long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return values;
-}
-
 std::vector<Window> windowsOf(Display* xDisplay, pid_t process) {
     std::vector<Window> windows;
     for (unsigned long window :
-         longProperty(xDisplay, DefaultRootWindow(xDisplay), "_NET_CLIENT_LIST", XA_WINDOW)) {
-        const auto pid = longProperty(xDisplay, Window(window), "_NET_WM_PID", XA_CARDINAL);
+         windowProperty32(xDisplay, DefaultRootWindow(xDisplay), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const auto pid = windowProperty32(xDisplay, Window(window), "_NET_WM_PID", XA_CARDINAL);
         if (!pid.empty() && pid_t(pid[0]) == process) {
             windows.push_back(Window(window));
         }
@@ -44,7 +25,7 @@ std::vector<Window> windowsOf(Display* xDisplay, pid_t process) {
 
 bool isIconified(Display* xDisplay, Window window) {
     const Atom hidden = XInternAtom(xDisplay, "_NET_WM_STATE_HIDDEN", False);
-    for (unsigned long state : longProperty(xDisplay, window, "_NET_WM_STATE", XA_ATOM)) {
+    for (unsigned long state : windowProperty32(xDisplay, window, "_NET_WM_STATE", XA_ATOM)) {
         if (Atom(state) == hidden) {
             return true;
         }
@@ -66,44 +47,38 @@ void activate(Display* xDisplay, Window window) {
 
 } // namespace
 
-bool ApplicationWindows::isHidden(pid_t process) const {
+// Runs the action on each of the process's windows, with X errors (a window that went away
+// meanwhile) ignored.
+template <typename Action>
+void ApplicationWindows::forEachWindow(pid_t process, Action action) const {
     if (!GDK_IS_X11_DISPLAY(display)) {
-        return true;
+        return;
     }
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     gdk_x11_display_error_trap_push(display);
-    bool hidden = true;
     for (Window window : windowsOf(xDisplay, process)) {
-        hidden = hidden && isIconified(xDisplay, window);
+        action(xDisplay, window);
     }
+    XFlush(xDisplay);
     gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+bool ApplicationWindows::isHidden(pid_t process) const {
+    bool hidden = true;
+    forEachWindow(process, [&hidden](Display* xDisplay, Window window) {
+        hidden = hidden && isIconified(xDisplay, window);
+    });
     return hidden;
 }
 
 void ApplicationWindows::hide(pid_t process) const {
-    if (!GDK_IS_X11_DISPLAY(display)) {
-        return;
-    }
-    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    gdk_x11_display_error_trap_push(display);
-    for (Window window : windowsOf(xDisplay, process)) {
+    forEachWindow(process, [](Display* xDisplay, Window window) {
         XIconifyWindow(xDisplay, window, DefaultScreen(xDisplay));
-    }
-    XFlush(xDisplay);
-    gdk_x11_display_error_trap_pop_ignored(display);
+    });
 }
 
 void ApplicationWindows::unhide(pid_t process) const {
-    if (!GDK_IS_X11_DISPLAY(display)) {
-        return;
-    }
-    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    gdk_x11_display_error_trap_push(display);
-    for (Window window : windowsOf(xDisplay, process)) {
-        activate(xDisplay, window);
-    }
-    XFlush(xDisplay);
-    gdk_x11_display_error_trap_pop_ignored(display);
+    forEachWindow(process, activate);
 }
 
 } // namespace desktop

@@ -19,6 +19,8 @@ public:
     void unhide(pid_t process) const;
 
 private:
+    template <typename Action> void forEachWindow(pid_t process, Action action) const;
+
     GdkDisplay* display;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/DisplayKey.h"
 #include "platform/desktop/PanelStruts.h"
+#include "platform/desktop/X11Properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
@@ -106,46 +107,6 @@ std::optional<OutputFacts> outputFacts(GdkMonitor* monitor) {
     return facts;
 }
 
-std::vector<long> cardinals(Display* xDisplay, Window window, const char* name) {
-    const Atom atom = XInternAtom(xDisplay, name, False);
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(xDisplay, window, atom, 0, 1024, False, XA_CARDINAL, &actualType,
-                           &actualFormat, &count, &remaining, &data) == Success &&
-        actualFormat == 32 && data) {
-        const auto* longs = reinterpret_cast<const long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return values;
-}
-
-std::vector<Window> clientWindows(Display* xDisplay) {
-    const Atom atom = XInternAtom(xDisplay, "_NET_CLIENT_LIST", False);
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Window> windows;
-    if (XGetWindowProperty(xDisplay, DefaultRootWindow(xDisplay), atom, 0, 4096, False, XA_WINDOW,
-                           &actualType, &actualFormat, &count, &remaining, &data) == Success &&
-        actualFormat == 32 && data) {
-        const auto* ids = reinterpret_cast<const Window*>(data);
-        windows.assign(ids, ids + count);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return windows;
-}
-
 // What every panel and dock reserves, read from the window manager's client list.
 std::vector<PanelStrut> panelStruts(GdkDisplay* display) {
     std::vector<PanelStrut> struts;
@@ -154,15 +115,18 @@ std::vector<PanelStrut> panelStruts(GdkDisplay* display) {
     }
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     gdk_x11_display_error_trap_push(display);
-    for (Window window : clientWindows(xDisplay)) {
-        if (const auto partial = cardinals(xDisplay, window, "_NET_WM_STRUT_PARTIAL");
-            partial.size() >= 12) {
+    const Window root = DefaultRootWindow(xDisplay);
+    for (unsigned long window : windowProperty32(xDisplay, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const auto partial =
+            windowProperty32(xDisplay, Window(window), "_NET_WM_STRUT_PARTIAL", XA_CARDINAL);
+        const auto plain = windowProperty32(xDisplay, Window(window), "_NET_WM_STRUT", XA_CARDINAL);
+        if (partial.size() >= 12) {
             PanelStrut strut;
             std::copy_n(partial.begin(), 12, strut.values.begin());
             struts.push_back(strut);
-        } else if (const auto plain = cardinals(xDisplay, window, "_NET_WM_STRUT");
-                   plain.size() >= 4) {
-            struts.push_back(PanelStrut::wholeEdges(plain[0], plain[1], plain[2], plain[3]));
+        } else if (plain.size() >= 4) {
+            struts.push_back(PanelStrut::wholeEdges(long(plain[0]), long(plain[1]), long(plain[2]),
+                                                    long(plain[3])));
         }
     }
     gdk_x11_display_error_trap_pop_ignored(display);
