@@ -25,7 +25,7 @@ Appearance appearance() {
 } // namespace
 
 std::vector<core::RunningApplication> DesktopWorkspace::running(const std::string& identifier) {
-    return core::runningApplications(identifier);
+    return core::runningApplications(identifier, core::ProcessFilter::ownSession());
 }
 
 bool DesktopWorkspace::isHidden(const core::RunningApplication& application) {

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <unistd.h>
 
 namespace core {
 namespace {
@@ -17,9 +19,14 @@ fs::path makeBundle(const fs::path& folder, const std::string& identifier) {
     return folder / "Contents/bin/run";
 }
 
-void addProcess(const fs::path& proc, const std::string& id, const fs::path& executable) {
+void addProcess(const fs::path& proc, const std::string& id, const fs::path& executable,
+                const std::string& display = ":1") {
     fs::create_directories(proc / id);
     fs::create_symlink(executable, proc / id / "exe");
+    const std::string environment =
+        std::string("HOME=/home/ada") + '\0' + "DISPLAY=" + display + '\0' + "LANG=C";
+    std::ofstream(proc / id / "environ")
+        << std::string_view(environment.data(), environment.size());
 }
 
 TEST(RunningApplications, ProcessesWhoseExecutableLiesInABundleOfThatIdentifier) {
@@ -33,15 +40,21 @@ TEST(RunningApplications, ProcessesWhoseExecutableLiesInABundleOfThatIdentifier)
     addProcess(proc, "99", other);
     addProcess(proc, "self", clock); // not a process id
     addProcess(proc, "300", "/usr/bin/bash");
-    fs::create_directories(proc / "301"); // another user's: no readable executable
+    fs::create_directories(proc / "301");  // another user's: no readable executable
+    addProcess(proc, "5000", clock, ":7"); // in another login's session
 
-    const auto running = runningApplications("local.chronelle.clock", proc);
+    const ProcessFilter filter{getuid(), ":1"};
+    const auto running = runningApplications("local.chronelle.clock", filter, proc);
     ASSERT_EQ(running.size(), 2u);
     EXPECT_EQ(running[0].processId, 17);
     EXPECT_EQ(running[1].processId, 4242);
     EXPECT_EQ(running[0].bundleFolder, folder / "Kelvane.app/Contents/Helpers/Tockwell.app");
-    EXPECT_TRUE(runningApplications("local.missing", proc).empty());
-    EXPECT_TRUE(runningApplications("local.other", folder / "no such folder").empty());
+    EXPECT_TRUE(runningApplications("local.missing", filter, proc).empty());
+    EXPECT_TRUE(runningApplications("local.other", filter, folder / "no such folder").empty());
+    // Without a display of its own, every display counts; another user's never does.
+    EXPECT_EQ(runningApplications("local.chronelle.clock", {getuid(), std::nullopt}, proc).size(),
+              3u);
+    EXPECT_TRUE(runningApplications("local.chronelle.clock", {getuid() + 1, ":1"}, proc).empty());
 }
 
 } // namespace
