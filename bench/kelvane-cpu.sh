@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reports the CPU that Kelvane uses, with the X server's and the compositor's beside it, in a
 # virtual two-monitor desktop: 30 seconds idle, then a 30-second shower with the default
-# weather. Figures are % of one core from /proc; the script reports, it never fails on them.
+# weather, then 30 seconds idle with the load and system desklets shown. Figures are % of one core from /proc; the script reports, it never fails on them.
 #   bench/kelvane-cpu.sh [--single-monitor] [seconds]
 #   (KELVANE_BUILD_DIR: the build folder, default build/default)
 set -euo pipefail
@@ -83,4 +83,13 @@ stop_process "$kelvane_pid"
 "$kelvane" --kelvane-login --shower >"$KELVANE_SESSION_DIR/kelvane-shower.log" 2>&1 &
 kelvane_pid=$!
 measure "shower" "$kelvane_pid" "$xorg" "$picom"
+stop_process "$kelvane_pid"
+
+# The desklets redraw once a second and sample the load; beside the idle figure above.
+echo "{\"durationMin\": $seconds, \"durationMax\": $seconds, \"desklet.load.enabled\": true, \"desklet.system.enabled\": true}" \
+  >"$XDG_CONFIG_HOME/kelvane/defaults.json"
+"$kelvane" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane-desklets.log" 2>&1 &
+kelvane_pid=$!
+sleep 2
+measure "desklets" "$kelvane_pid" "$xorg" "$picom"
 stop_process "$kelvane_pid"

@@ -121,8 +121,7 @@ localeIdentifier(const std::function<std::optional<std::string>(const std::strin
 
 LinuxSystemFacts::LinuxSystemFacts(std::filesystem::path rootFolder,
                                    std::filesystem::path homeFolder, SystemCalls systemCalls)
-    : root(std::move(rootFolder)), home(std::move(homeFolder)), calls(std::move(systemCalls)),
-      graphics(graphicsName()) {}
+    : root(std::move(rootFolder)), home(std::move(homeFolder)), calls(std::move(systemCalls)) {}
 
 std::optional<std::string> LinuxSystemFacts::text(const std::filesystem::path& relative,
                                                   std::size_t limitBytes) const {
@@ -252,7 +251,10 @@ SystemFactValues LinuxSystemFacts::read(const std::optional<desktop::Screen>& sc
     if (const auto online = firstLineOf("sys/devices/system/cpu/online")) {
         values.logicalCores = parseCpuCount(*online);
     }
-    values.graphics = graphics;
+    if (!graphics) {
+        graphics = graphicsName();
+    }
+    values.graphics = *graphics;
     if (const auto memInfo = text("proc/meminfo")) {
         const auto memory = parseMemInfo(*memInfo);
         if (const auto total = memory.find("MemTotal"); total != memory.end()) {

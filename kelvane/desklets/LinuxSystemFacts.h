@@ -34,7 +34,7 @@ public:
     SystemFactValues read(const std::optional<desktop::Screen>& screen,
                           Appearance appearance) const;
 
-    // Read once, when made: the name of the DRM device's GPU: its PCI name from the hardware
+    // The name of the DRM device's GPU: its PCI name from the hardware
     // database where one is installed, else its driver; absent without a DRM device.
     std::optional<std::string> graphicsName() const;
 
@@ -49,8 +49,8 @@ private:
     std::filesystem::path root;
     std::filesystem::path home;
     SystemCalls calls;
-    // The GPU does not change while the program runs.
-    std::optional<std::string> graphics;
+    // The GPU does not change while the program runs: read at the first facts.
+    mutable std::optional<std::optional<std::string>> graphics;
 };
 
 // "de_DE" from the locale variables (LC_ALL, then LANG), without encoding and modifier.
