@@ -102,7 +102,8 @@ bool DeskletSettings::option(DeskletKind kind, std::string_view name, bool fallb
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
-bool DeskletSettings::storeOption(std::string_view argument, std::int64_t tag, bool checked) {
+bool DeskletSettings::storeOption(std::string_view argument, std::int64_t tag,
+                                  core::CheckMark shown) {
     const auto dot = argument.find('.');
     if (dot == std::string_view::npos || !deskletKind(argument.substr(0, dot))) {
         return false;
@@ -111,7 +112,7 @@ bool DeskletSettings::storeOption(std::string_view argument, std::int64_t tag, b
     if (argument.ends_with(".opacity")) {
         kelvane::store(store, key, tag);
     } else {
-        kelvane::store(store, key, !checked);
+        kelvane::store(store, key, shown != core::CheckMark::on);
     }
     return true;
 }

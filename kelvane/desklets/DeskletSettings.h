@@ -6,6 +6,7 @@
 #include "kelvane/desklets/DeskletKind.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/MenuModel.h"
 
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ public:
     // What an option entry of a card's menu stores: an opacity entry its tag as the integer
     // percentage, any other the flip of its shown check mark. False for an argument that
     // names no option of a kind.
-    bool storeOption(std::string_view argument, std::int64_t tag, bool checked);
+    bool storeOption(std::string_view argument, std::int64_t tag, core::CheckMark shown);
 
 private:
     core::DefaultsStore& store;

@@ -185,7 +185,7 @@ void Desklets::toggle(const core::MenuItem& item) {
 }
 
 void Desklets::changeOption(const core::MenuItem& item) {
-    if (settings.storeOption(item.argument, item.tag, item.check == core::CheckMark::on)) {
+    if (settings.storeOption(item.argument, item.tag, item.check)) {
         updateCards();
     }
 }

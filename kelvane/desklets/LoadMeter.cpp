@@ -57,9 +57,6 @@ LoadSample LoadMeter::sample() {
     LoadSample result;
     result.cpu = cpu();
     result.memory = sources.memoryShare();
-    if (result.memory) {
-        result.memory = std::clamp(*result.memory, 0.0, 1.0);
-    }
     result.networks = networkRates();
     return result;
 }
