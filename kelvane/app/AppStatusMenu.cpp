@@ -11,7 +11,7 @@ void App::makeMenu() {
     connectMenuActions();
     status = services.makeStatusItem(desktop::StatusItemHandlers{
         .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
-        .menuOpening = {},
+        .menuOpening = [this] { parts.dock->refreshGeometry(); },
     });
     if (!status) {
         return;
@@ -28,6 +28,7 @@ void App::rebuildMenu() {
     if (status) {
         StatusMenuContent content;
         content.deskletMenu = parts.desklets->menu();
+        content.dockPermission = dockState.accessControls;
         status->setMenu(buildStatusMenu(content));
     }
 }
@@ -36,6 +37,7 @@ void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
     parts.desklets->refreshLanguage();
+    parts.dock->refreshGeometry();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -52,6 +54,7 @@ void App::connectMenuActions() {
         });
     }
     parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
+    menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 
 } // namespace kelvane

@@ -1,7 +1,10 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/view/SceneView.h"
+#include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DockSnowDrawing.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -23,6 +26,21 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
         return nullptr;
     }
     return sharedCloudTexture(*bundle);
+}
+
+// Without the bundle the walk has no sprites; its prints are still drawn.
+std::shared_ptr<const WalkSprites> bundleWalkSprites() {
+    const auto bundle = core::Bundle::main();
+    return bundle ? WalkSprites::shared(*bundle) : nullptr;
+}
+
+// The parts that need the program's own services are made by it and handed in.
+AppParts productParts(std::shared_ptr<DockPart> dock, std::shared_ptr<DeskletsPart> desklets) {
+    AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.dock = std::move(dock);
+    parts.desklets = std::move(desklets);
+    return parts;
 }
 
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
@@ -48,7 +66,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
-      desklets(paths, defaults, *scheduler, screens),
+      dockProbe(gdk_display_get_default()), desklets(paths, defaults, *scheduler, screens),
       application(
           AppServices{
               .defaults = defaults,
@@ -67,6 +85,9 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{.desklets = desklets.desklets()}, launchOptions) {}
+          productParts(
+              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow),
+              desklets.desklets()),
+          launchOptions) {}
 
 } // namespace kelvane
