@@ -105,9 +105,13 @@ TEST_F(DeskletsTest, AFreshInstallationShowsNoDeskletAndRunsNoTimer) {
     EXPECT_TRUE(windows.windows().empty());
     EXPECT_FALSE(desklets->isTicking());
     EXPECT_EQ(scheduler.scheduledCount(), 0u);
+    std::vector<std::string> titles;
     for (const core::MenuItem& item : desklets->menu()) {
         EXPECT_NE(item.check, core::CheckMark::on) << item.title;
+        titles.push_back(item.title);
     }
+    EXPECT_EQ(titles, (std::vector<std::string>{"System information", "System load",
+                                                "Alarm clock", "", "Open Tockwell"}));
 }
 
 TEST_F(DeskletsTest, SwitchingOnOpensTheWindowAtItsDefaultPlaceAndTicksOnTheWholeSecond) {
