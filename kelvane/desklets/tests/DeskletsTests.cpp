@@ -110,8 +110,8 @@ TEST_F(DeskletsTest, AFreshInstallationShowsNoDeskletAndRunsNoTimer) {
         EXPECT_NE(item.check, core::CheckMark::on) << item.title;
         titles.push_back(item.title);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"System information", "System load",
-                                                "Alarm clock", "", "Open Tockwell"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"System information", "System load", "Alarm clock",
+                                                "", "Open Tockwell"}));
 }
 
 TEST_F(DeskletsTest, SwitchingOnOpensTheWindowAtItsDefaultPlaceAndTicksOnTheWholeSecond) {
