@@ -2,8 +2,8 @@
 # The desklets as a person uses them, inside the virtual desktop: switched on one by one from
 # the tray's "Desklets" submenu, each is a window below the others on every workspace without
 # a taskbar entry, showing this machine's facts and load; a dragged card keeps its new place,
-# a card on an unplugged monitor moves onto the remaining one, and a restart brings every
-# card back where it was.
+# a card on an unplugged monitor moves onto the remaining one, a restart brings every card
+# back where it was, and a card's own menu hides it.
 set -euo pipefail
 # shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -135,3 +135,27 @@ wait_for 5 "the alarm card" desklet_at "Alarm clock" "1620 640 300 140"
 read -r x y _ _ < <(window_geometry "$(desklet_window "System load")")
 expect_equal "$x $y" "1564 420" "the load card's place after the restart"
 screenshot "$shots/restarted.png"
+
+note "hiding the load card from its own menu"
+read -r x y _ _ < <(window_geometry "$(desklet_window "System load")")
+# A popup menu is a viewable window of the process straight on the root, unlike the managed
+# cards; the overlays stay unmapped without weather.
+card_menu() {
+  local window
+  for window in $(windows_of_process "$kelvane_pid"); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+xdotool mousemove $((x + 100)) $((y + 60)) click 3
+wait_for 5 "the card's menu" card_menu
+# shellcheck disable=SC2046
+screenshot "$shots/card-menu.png" $(window_geometry "$(card_menu)")
+# "Hide desklet" is the menu's last entry.
+xdotool key Up Return
+load_gone() { ! desklet_window "System load" >/dev/null; }
+wait_for 5 "the load card to close" load_gone
+grep -q '"desklet.load.enabled": false' "$defaults" || fail "the load desklet was not stored as off"
