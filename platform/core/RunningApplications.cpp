@@ -68,6 +68,7 @@ std::vector<RunningApplication> runningApplications(const std::string& bundleIde
             continue;
         }
         std::error_code unreadable;
+        // Processes come and go while the folder is read; a vanished one is simply skipped.
         const auto executable = std::filesystem::read_symlink(entry.path() / "exe", unreadable);
         if (unreadable) {
             continue;
@@ -79,6 +80,13 @@ std::vector<RunningApplication> runningApplications(const std::string& bundleIde
     }
     std::ranges::sort(found, {}, &RunningApplication::processId);
     return found;
+}
+
+bool isApplicationRunning(std::string_view bundleIdentifier,
+                          const std::filesystem::path& processes) {
+    return !runningApplications(std::string(bundleIdentifier),
+                                ProcessFilter{getuid(), std::nullopt}, processes)
+                .empty();
 }
 
 } // namespace core

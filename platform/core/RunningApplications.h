@@ -1,11 +1,12 @@
-// The running applications of one bundle identifier: processes of this user on this display
-// whose executable lies inside a bundle (Name.app/Contents/bin/program) that carries that
-// identifier.
+// The applications this user runs: processes whose executable lies inside an application
+// bundle (Name.app/Contents/bin/program) with a given identifier, found through the process
+// folder (/proc), on any display or on this one.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -30,5 +31,10 @@ struct ProcessFilter {
 std::vector<RunningApplication>
 runningApplications(const std::string& bundleIdentifier, const ProcessFilter& filter,
                     const std::filesystem::path& procFolder = "/proc");
+
+// True when one of this user's processes, on any display, runs an executable of a bundle with
+// that identifier.
+bool isApplicationRunning(std::string_view bundleIdentifier,
+                          const std::filesystem::path& processes = "/proc");
 
 } // namespace core
