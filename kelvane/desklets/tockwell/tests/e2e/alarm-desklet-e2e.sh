@@ -6,11 +6,9 @@
 # private mount namespace in which /usr/local/bin, /etc/systemd/system and /var/lib are
 # scratch folders, so that the wake helper counts as installed without touching the machine.
 set -euo pipefail
-if [[ ${WAKE_TEST_ISOLATED:-} != yes ]]; then
-  namespace=(--mount --propagation private)
-  ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
-  exec unshare "${namespace[@]}" env WAKE_TEST_ISOLATED=yes "$0" "$@"
-fi
+# shellcheck source=../../../../../tests/session/scratch-system-lib.sh
+source "$KELVANE_SOURCE_DIR/tests/session/scratch-system-lib.sh"
+run_in_private_mounts "$@"
 # shellcheck source=../../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 # shellcheck source=../../../../../tockwell/native/tests/e2e/tockwell-lib.sh
@@ -20,11 +18,8 @@ kelvane="$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
 [ -x "$kelvane" ] || fail "$kelvane is missing; build the project first"
 shots="$KELVANE_SESSION_DIR/alarm-desklet-e2e"
 scratch="$KELVANE_SESSION_DIR/wake"
-mkdir -p "$shots" "$XDG_CONFIG_HOME/kelvane" "$scratch"/{bin,units,lib-upper,lib-work}
-mount --bind "$scratch/bin" /usr/local/bin
-mount --bind "$scratch/units" /etc/systemd/system
-mount -t overlay overlay \
-  -o "lowerdir=/var/lib,upperdir=$scratch/lib-upper,workdir=$scratch/lib-work" /var/lib
+mkdir -p "$shots" "$XDG_CONFIG_HOME/kelvane"
+mount_scratch_system_folders "$scratch"
 helpers=$TOCKWELL_BUNDLE/Contents/Resources/helpers
 bash "$helpers/install.sh" --no-systemctl "$helpers" >"$scratch/install.log" ||
   fail "install.sh failed"
