@@ -41,6 +41,8 @@ void App::rebuildMenu() {
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    makeSettings();
+    parts.settings->show();
     parts.desklets->refreshLanguage();
     parts.dock->refreshGeometry();
     message.show(confirmation);
