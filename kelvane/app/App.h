@@ -107,6 +107,7 @@ private:
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void storeWalkSwitch(const char* key, bool on);
     void sliderChanged(const core::FormEvent& event);
+    static void performDeskletEntry(App& app, const core::FormEvent& event);
     void timingChanged(const core::FormEvent& event);
     void observeDesktop();
     void reportCompositor();
