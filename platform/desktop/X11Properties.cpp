@@ -1,26 +1,19 @@
 #include "platform/desktop/X11Properties.h"
 
 namespace desktop {
-namespace {
 
-// Enough for every property read here (client lists, struts, states), in 32-bit units.
-constexpr long propertyLimit = 4096;
-
-} // namespace
-
-std::vector<unsigned long> windowProperty32(Display* display, Window window, const char* name,
-                                            Atom type) {
+std::vector<unsigned long> windowProperty32(Display* display, Window window, Atom property,
+                                            Atom type, long maxItems) {
     Atom actualType = None;
     int actualFormat = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    // Xlib hands 32-bit items out as longs.
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, propertyLimit,
-                           False, type, &actualType, &actualFormat, &count, &remaining,
-                           &data) == Success &&
-        actualFormat == 32 && actualType == type && data) {
+    if (XGetWindowProperty(display, window, property, 0, maxItems, False, type, &actualType,
+                           &actualFormat, &count, &remaining, &data) == Success &&
+        data && actualType == type && actualFormat == 32) {
+        // Xlib hands 32-bit items out as longs.
         const auto* items = reinterpret_cast<const unsigned long*>(data);
         values.assign(items, items + count);
     }
@@ -28,6 +21,11 @@ std::vector<unsigned long> windowProperty32(Display* display, Window window, con
         XFree(data);
     }
     return values;
+}
+
+std::vector<unsigned long> windowProperty32(Display* display, Window window, const char* name,
+                                            Atom type) {
+    return windowProperty32(display, window, XInternAtom(display, name, False), type);
 }
 
 } // namespace desktop

@@ -6,7 +6,13 @@
 
 namespace desktop {
 
-// The property's values; empty when it is missing, of another type or format.
+// Enough for every list read here (client lists, struts, states), in 32-bit items.
+inline constexpr long longestProperty = 4096;
+
+// The property's first items, at most maxItems; empty when it is missing or of another type
+// or format.
+std::vector<unsigned long> windowProperty32(Display* display, Window window, Atom property,
+                                            Atom type, long maxItems = longestProperty);
 std::vector<unsigned long> windowProperty32(Display* display, Window window, const char* name,
                                             Atom type);
 
