@@ -8,7 +8,7 @@ packages=(
   cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
-  libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev
+  libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the alarm clock installs its wake helper through the administrator prompt

@@ -49,10 +49,8 @@ void App::advanceOverlay(Overlay& overlay, double seconds) {
     if (!moves(scene) || !overlay.window->isShowing()) {
         return;
     }
-    scene.advance(seconds);
-    if (parts.refreshDockSnowWindow) {
-        parts.refreshDockSnowWindow(scene);
-    }
+    overlay.repaint->step(seconds);
+    parts.dock->refreshSnowWindow(scene);
     if (!scene.isActive() && !scene.isWalking() && !scene.showsTree() && !scene.hasVisibleSnow()) {
         overlay.window->orderOut();
     }

@@ -8,7 +8,7 @@
 namespace kelvane {
 
 void App::rebuildScreens() {
-    call(parts.updateDeskletWindows);
+    parts.desklets->updateWindows();
     const bool wasActive = anySceneActive();
 
     std::vector<Overlay> previous = std::move(overlayList);
@@ -31,13 +31,14 @@ void App::rebuildScreens() {
         previousByKey.erase(found);
         overlay.screen = screen;
         overlay.window->setFrame(screen.frame);
+        overlay.repaint->setPixelsPerPoint(screen.scaleFactor);
         overlay.scene->setBounds(core::Rect(core::Point{}, screen.frame.size));
         updateSun(overlay, screen, SunRefresh::always);
         overlayList.push_back(std::move(overlay));
     }
     retireOverlays(previous);
 
-    call(parts.refreshDockGeometry);
+    parts.dock->refreshGeometry();
     applyWalkSetting();
     if (wasActive && !fresh.empty()) {
         std::vector<Overlay*> freshOverlays;
@@ -75,9 +76,8 @@ Overlay App::makeOverlay(const desktop::Screen& screen) {
     handlers.showingChanged = [this] { occlusionChanged(); };
     overlay.window = services.windows.makeOverlay(screen, std::move(handlers));
 
-    desktop::OverlayWindow* window = overlay.window.get();
-    overlay.scene->setNeedsDisplayHandler(
-        [window](const core::Rect& region) { window->setNeedsDisplay(region); });
+    overlay.repaint =
+        std::make_unique<OverlayRepaint>(*overlay.scene, *overlay.window, screen.scaleFactor);
     updateSun(overlay, screen, SunRefresh::always);
     return overlay;
 }
@@ -89,9 +89,7 @@ void App::retireOverlays(std::vector<Overlay>& retired) {
             continue; // taken over by a screen that is still there
         }
         overlay.window->orderOut();
-        if (parts.removeDockSnowWindow) {
-            parts.removeDockSnowWindow(*overlay.scene);
-        }
+        parts.dock->removeSnowWindow(*overlay.scene);
     }
     retired.clear();
 }
@@ -102,7 +100,7 @@ void App::continueShowerOn(std::vector<Overlay*>& fresh) {
         startShowerOn(*overlay, weatherControl.currentPrecipitation(),
                       weatherControl.drawShowerDuration());
     }
-    call(parts.startDockTracking);
+    parts.dock->startTracking();
     wakeTimer();
 }
 
