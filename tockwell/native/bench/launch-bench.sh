@@ -55,7 +55,7 @@ cpu_of_tree() {
   sleep "$seconds"
   awk -v total=$(($(ticks_of_tree "$1") - total_before)) \
     -v web=$(($(ticks_of_tree "$1" WebKitWebProces) - web_before)) -v rate="$tick_rate" -v s="$seconds" \
-    'BEGIN { printf "%.1f %.1f\n", 100 * total / rate / s, 100 * web / rate / s }'
+    'BEGIN { printf "%.2f %.2f\n", 100 * total / rate / s, 100 * web / rate / s }'
 }
 
 painted() {
