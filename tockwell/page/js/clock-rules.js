@@ -46,15 +46,19 @@ var ClockRules = (function () {
 
     // Returns { wakeScreen, alarm }: whether to light the screen now, and the alarm to
     // ring (at most one per check).
-    function check(now, alarms) {
-      var minute = AlarmManager.minuteText(now);
-      var today = AlarmManager.dayCode(now);
-      var second = now.getSeconds();
-      var key = minute + "-" + today;
+    function enterMinute(now) {
+      var key = AlarmManager.minuteText(now) + "-" + AlarmManager.dayCode(now);
       if (key !== minuteKey) {
         minuteKey = key;
         triggered.clear();
       }
+    }
+
+    function check(now, alarms) {
+      var minute = AlarmManager.minuteText(now);
+      var today = AlarmManager.dayCode(now);
+      var second = now.getSeconds();
+      enterMinute(now);
       var decision = { wakeScreen: false, alarm: null };
       var nowSeconds = secondsOfDay(now.getHours(), now.getMinutes(), second);
       for (var index = 0; index < alarms.length; index += 1) {
@@ -76,7 +80,13 @@ var ClockRules = (function () {
       return decision;
     }
 
-    return { check: check };
+    // An alarm rung by other means (again, after a reload) counts as rung in this minute.
+    function noteRung(now, alarm) {
+      enterMinute(now);
+      triggered.add(alarm.id);
+    }
+
+    return { check: check, noteRung: noteRung };
   }
 
   // How loud and how an alarm rings: { soundId, startVolume, endVolume, duration }.

@@ -70,10 +70,20 @@ function createTockwellApp(view, bridge) {
 
   function trigger(alarm) {
     ringingAlarm = alarm;
-    view.setRinging({
+    var ringing = {
       time: alarm.time,
       label: alarm.label || I18n.t("alarm"),
       snoozeOffered: ClockRules.snoozeOffered(alarm),
+    };
+    view.setRinging(ringing);
+    // The shell brings the window forward and offers Snooze and Stop in a notification.
+    callNative("alarm_ringing", {
+      id: alarm.id,
+      time: ringing.time,
+      label: ringing.label,
+      snoozeOffered: ringing.snoozeOffered,
+    }).catch(function (error) {
+      console.error("alarm_ringing failed:", error);
     });
     var sound = ClockRules.ringSound(alarm);
     try {
@@ -84,12 +94,35 @@ function createTockwellApp(view, bridge) {
     }
   }
 
+  function endRinging() {
+    AudioPlayer.stop();
+    view.setRinging(null);
+    callNative("alarm_ended").catch(function (error) {
+      console.error("alarm_ended failed:", error);
+    });
+  }
+
+  // The ringing notification's buttons act as the ringing view's; after a reload the shell
+  // asks for the alarm that was ringing to ring again.
+  function nativeAction(action) {
+    if (action.name === "snooze") {
+      snooze();
+    } else if (action.name === "stop") {
+      dismiss();
+    } else if (action.name === "ring" && !ringingAlarm) {
+      var alarm = AlarmManager.getAlarm(action.id);
+      if (alarm) {
+        checker.noteRung(new Date(), alarm);
+        trigger(alarm);
+      }
+    }
+  }
+
   function dismiss() {
     if (!ringingAlarm) {
       return;
     }
-    AudioPlayer.stop();
-    view.setRinging(null);
+    endRinging();
     if (ringingAlarm.repeatType === "once") {
       AlarmManager.deleteAlarm(ringingAlarm.id);
     }
@@ -101,8 +134,7 @@ function createTockwellApp(view, bridge) {
     if (!ringingAlarm) {
       return;
     }
-    AudioPlayer.stop();
-    view.setRinging(null);
+    endRinging();
     var minutes = ClockRules.snoozeMinutes(ringingAlarm);
     var copy = JSON.parse(JSON.stringify(ringingAlarm));
     setTimeout(
@@ -462,6 +494,9 @@ function createTockwellApp(view, bridge) {
     view.bindBrightnessMove(brightnessMoved);
     view.bindPreventSleep(preventSleepSwitched);
     view.bindHelperButton(helperButtonClicked);
+    if (bridge.isAvailable()) {
+      bridge.bindActions(nativeAction);
+    }
   }
 
   function start() {

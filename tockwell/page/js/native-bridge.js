@@ -6,6 +6,8 @@ var NativeBridge = (function () {
   // The install commands wait for an administrator's password dialog.
   var LONG_TIMEOUT_MILLISECONDS = 10 * 60 * 1000;
   var LONG_COMMANDS = ["install_wake_helper", "uninstall_wake_helper"];
+  // The shell dispatches it on the document.
+  var ACTION_EVENT = "tockwell-native-action";
 
   function handler() {
     var webkit = globalThis.webkit;
@@ -64,5 +66,13 @@ var NativeBridge = (function () {
     };
   }
 
-  return { isAvailable: isAvailable, invoke: invoke, windowOperations: windowOperations };
+  // handler({ name, id }) for what the shell asks of the page: "snooze" and "stop" from the
+  // ringing notification, "ring" (with the alarm's id) after the page had to be reloaded.
+  function bindActions(handler) {
+    document.addEventListener(ACTION_EVENT, function (event) {
+      handler(event.detail || {});
+    });
+  }
+
+  return { isAvailable: isAvailable, invoke: invoke, windowOperations: windowOperations, bindActions: bindActions };
 })();

@@ -68,6 +68,44 @@ test("a snooze rings the alarm again after its minutes", () => {
   assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true }]);
 });
 
+test("the shell hears of the ringing, and the notification's Snooze and Stop act as the buttons", () => {
+  const page = startController({ now: monday(6, 59, 59), alarms: [alarm("a", "07:00", { label: "Up" })] });
+  page.clock.advance(1000);
+  const ringing = page.bridge.calls.filter((call) => call.name === "alarm_ringing");
+  assert.deepEqual(
+    ringing.map((call) => call.args),
+    [{ id: "a", time: "07:00", label: "Up", snoozeOffered: true }],
+  );
+  page.bridge.act({ name: "snooze" });
+  assert.deepEqual(page.last("setRinging"), [null]);
+  assert.deepEqual(page.last("setNextAlarm"), [{ text: "Snooze: 5 min", highlighted: true }]);
+  assert.equal(page.bridge.calls.at(-1).name, "alarm_ended");
+  page.clock.advance(5 * 60 * 1000);
+  assert.equal(page.last("setRinging")[0].label, "Up", "the snooze rings again");
+  page.bridge.act({ name: "stop" });
+  assert.deepEqual(page.last("setRinging"), [null]);
+  assert.equal(page.bridge.calls.filter((call) => call.name === "alarm_ended").length, 2);
+});
+
+test("after a reload the shell's ring action rings the alarm that was ringing, once", () => {
+  const page = startController({ now: monday(7, 30), alarms: [alarm("a", "07:00", { label: "Up" })] });
+  page.bridge.act({ name: "ring", id: "gone" });
+  assert.equal(page.valuesOf("setRinging").length, 0, "an alarm that no longer exists stays silent");
+  page.bridge.act({ name: "ring", id: "a" });
+  page.bridge.act({ name: "ring", id: "a" });
+  assert.deepEqual(page.valuesOf("setRinging"), [[{ time: "07:00", label: "Up", snoozeOffered: true }]]);
+});
+
+test("an alarm rung again in its own minute does not ring once more when snoozed", () => {
+  // The check of this minute has passed before the alarm is rung again.
+  const page = startController({ now: monday(7, 0, 10) });
+  const added = page.context.AlarmManager.addAlarm({ time: "07:00", days: ["mo"], label: "Up" });
+  page.bridge.act({ name: "ring", id: added.id });
+  page.handlers.Snooze();
+  page.clock.advance(30 * 1000);
+  assert.deepEqual(page.valuesOf("setRinging").at(-1), [null], "quiet until the snooze is over");
+});
+
 test("stopping a one-time alarm deletes it, lists the rest and writes the schedule", async () => {
   const page = startController({
     now: monday(6, 59, 59),

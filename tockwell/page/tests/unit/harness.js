@@ -247,8 +247,13 @@ function plain(value) {
 // A native bridge that answers from a table (an Error answer rejects) and records every call.
 function recordingBridge(answers) {
   const calls = [];
-  return {
+  const bridge = {
     calls,
+    // Plays what the shell would ask, once the controller has bound its handler.
+    act: (action) => bridge.actionHandler(action),
+    bindActions(handler) {
+      bridge.actionHandler = handler;
+    },
     isAvailable: () => true,
     invoke(name, args) {
       calls.push({ name, args: args === undefined ? undefined : plain(args) });
@@ -256,6 +261,7 @@ function recordingBridge(answers) {
       return answer instanceof Error ? Promise.reject(answer) : Promise.resolve(answer);
     },
   };
+  return bridge;
 }
 
 module.exports = { loadPage, plain, recordingBridge, FakeLocalStorage };
