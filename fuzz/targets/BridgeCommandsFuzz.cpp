@@ -16,6 +16,7 @@ class StandInShell final : public tockwell::ShellServices {
 public:
     std::expected<void, std::string> setMenuLanguage(const std::string&) override { return {}; }
     void closeWindow() override {}
+    void hideWindow() override {}
     void startDragging() override {}
     std::optional<tockwell::MonitorArea> currentMonitor() override {
         return tockwell::MonitorArea{{0, 32, 1440, 875}, 2};

@@ -9,7 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [record, picturePath] = fuzzing::splitAtNul(fuzzing::text(data, size));
     const auto file = fuzzing::scratchFolder() / "pictures/desktop-pictures.json";
     fuzzing::plantFile(file, record);
-    const desktop::Screen screen{core::Rect(0, 0, 1920, 1080), "eDP-1 BOE-2055-0", "eDP-1", 1};
+    desktop::Screen screen;
+    screen.frame = core::Rect(0, 0, 1920, 1080);
+    screen.displayKey = "eDP-1 BOE-2055-0";
+    screen.legacyKey = "eDP-1";
     const desktop::DesktopPictureRecord pictures(file);
     (void)pictures.picture(screen);
 
