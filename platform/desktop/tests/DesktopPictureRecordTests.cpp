@@ -72,7 +72,8 @@ TEST(DesktopPictureRecord, KeepsEveryPathWhateverItsBytes) {
 
 TEST(DesktopPictureRecord, ARecordThatCannotBeWrittenFailsWithoutThrowing) {
     core::testing::TemporaryFolder folder;
-    const Screen oddMonitor{core::Rect(0, 0, 800, 600), std::string("DP-1 \xff"), "DP-1", 1};
+    const Screen oddMonitor =
+        testing::makeScreen(std::string("DP-1 \xff"), core::Rect(0, 0, 800, 600));
     const DesktopPictureRecord record(folder / "pictures.json");
     EXPECT_FALSE(record.setPicture(oddMonitor, "/pictures/a.png"));
     EXPECT_FALSE(record.setPicture(laptop, "relative/\xff.png"));
