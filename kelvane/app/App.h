@@ -25,6 +25,7 @@
 namespace kelvane {
 
 enum class SunRefresh { whenPictureChanged, always };
+struct WallpaperRecords;
 
 class App final : public WeatherTargets, public DockHost {
 public:
@@ -51,6 +52,9 @@ public:
     // Refreshes one overlay's wallpaper-derived scene state; true when anything changed.
     bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
     void refreshChristmas();
+    // The settings window's "Apply wallpaper" and "Restore wallpaper".
+    void applyWallpaper();
+    void restoreWallpaper();
     void applyWalkSetting();
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
     void changeWalk(bool on);
@@ -97,6 +101,9 @@ private:
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    void recordPreviousWallpaper(WallpaperRecords& records, const desktop::Screen& screen);
+    void refreshSunEverywhere();
+    void runWallpaperRequest(WallpaperRequest request);
 
     AppServices services;
     AppParts parts;

@@ -1,9 +1,11 @@
-// Desktop pictures and picture sizes for tests, set per display key and per path.
+// Desktop pictures and picture sizes for tests, set per display key and per path; screens
+// listed in refusing cannot be given a picture.
 #pragma once
 
 #include "platform/desktop/DesktopPictures.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace desktop::testing {
@@ -14,13 +16,31 @@ public:
         const auto found = pictures.find(screen.displayKey);
         return found == pictures.end() ? std::nullopt : std::optional(found->second);
     }
+    DesktopPictureOptions currentOptions(const Screen& screen) const override {
+        const auto found = options.find(screen.displayKey);
+        return found == options.end() ? DesktopPictureOptions{} : found->second;
+    }
+    std::expected<void, core::Error> setPicture(const Screen& screen,
+                                                const std::filesystem::path& picture,
+                                                const DesktopPictureOptions& newOptions) override {
+        if (refusing.contains(screen.displayKey)) {
+            return core::failure("the desktop refused the picture");
+        }
+        pictures[screen.displayKey] = picture;
+        options[screen.displayKey] = newOptions;
+        return {};
+    }
+    PictureSharing sharing() const override { return pictureSharing; }
     std::optional<core::Size> imageSize(const std::filesystem::path& picture) const override {
         const auto found = sizes.find(picture);
         return found == sizes.end() ? std::nullopt : std::optional(found->second);
     }
 
     std::map<std::string, std::filesystem::path> pictures;
+    std::map<std::string, DesktopPictureOptions> options;
     std::map<std::filesystem::path, core::Size> sizes;
+    std::set<std::string> refusing;
+    PictureSharing pictureSharing = PictureSharing::perScreen;
 };
 
 } // namespace desktop::testing
