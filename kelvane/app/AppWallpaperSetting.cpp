@@ -66,11 +66,11 @@ void App::applyWallpaper() {
 // Nothing is recorded over a picture of Kelvane's own, so a second "Apply" keeps the first
 // record. A record under the legacy key is of the same screen, made by an older version.
 void App::recordPreviousWallpaper(WallpaperRecords& records, const desktop::Screen& screen) {
-    const auto current = services.pictures.currentPicture(screen);
-    if (!current || isKelvaneWallpaper(*current)) {
+    const auto current = services.pictures.currentSetting(screen);
+    if (!current || isKelvaneWallpaper(current->picture)) {
         return;
     }
-    const std::string url = core::fileUrl(*current);
+    const std::string url = core::fileUrl(current->picture);
     if (url.empty()) {
         return;
     }
@@ -78,8 +78,7 @@ void App::recordPreviousWallpaper(WallpaperRecords& records, const desktop::Scre
     if (screen.legacyKey != screen.displayKey) {
         records.forget(screen.legacyKey);
     }
-    records.options[screen.displayKey] =
-        desktop::optionsRecord(services.pictures.currentOptions(screen));
+    records.options[screen.displayKey] = desktop::optionsRecord(current->options);
 }
 
 void App::restoreWallpaper() {

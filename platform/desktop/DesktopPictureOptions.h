@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace desktop {
@@ -34,6 +35,14 @@ struct DesktopPictureOptions {
     std::optional<FillColour> fill;
 
     friend bool operator==(const DesktopPictureOptions&, const DesktopPictureOptions&) = default;
+};
+
+// A picture together with the way it is shown.
+struct DesktopPictureSetting {
+    std::filesystem::path picture;
+    DesktopPictureOptions options;
+
+    friend bool operator==(const DesktopPictureSetting&, const DesktopPictureSetting&) = default;
 };
 
 // What the options come down to on a desktop: every desktop offers these placements.

@@ -21,8 +21,9 @@ public:
     virtual ~DesktopPictures() = default;
     // Absent when the desktop shows no picture or it cannot be told.
     virtual std::optional<std::filesystem::path> currentPicture(const Screen& screen) const = 0;
-    // The options the desktop knows for the screen's picture; empty ones when it knows none.
-    virtual DesktopPictureOptions currentOptions(const Screen& screen) const = 0;
+    // What to set again to bring the screen's present look back, with the options the desktop
+    // knows; absent when there is nothing to give back. May save what the screen shows.
+    virtual std::optional<DesktopPictureSetting> currentSetting(const Screen& screen) = 0;
     // Options left empty keep what the desktop has.
     virtual std::expected<void, core::Error> setPicture(const Screen& screen,
                                                         const std::filesystem::path& picture,

@@ -16,9 +16,14 @@ public:
         const auto found = pictures.find(screen.displayKey);
         return found == pictures.end() ? std::nullopt : std::optional(found->second);
     }
-    DesktopPictureOptions currentOptions(const Screen& screen) const override {
+    std::optional<DesktopPictureSetting> currentSetting(const Screen& screen) override {
+        const auto picture = currentPicture(screen);
+        if (!picture) {
+            return std::nullopt;
+        }
         const auto found = options.find(screen.displayKey);
-        return found == options.end() ? DesktopPictureOptions{} : found->second;
+        return DesktopPictureSetting{*picture, found == options.end() ? DesktopPictureOptions{}
+                                                                      : found->second};
     }
     std::expected<void, core::Error> setPicture(const Screen& screen,
                                                 const std::filesystem::path& picture,
