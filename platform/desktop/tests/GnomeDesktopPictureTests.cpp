@@ -1,6 +1,8 @@
-// GNOME's desktop picture through GSettings, on the in-memory settings backend.
+// GNOME's desktop picture through GSettings and the installed schemas, on the in-memory
+// settings backend: reading it, and setting it with its options.
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/DesktopPictureReader.h"
+#include "platform/desktop/GnomeBackground.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -22,6 +24,15 @@ protected:
             g_settings_schema_unref(schema);
         }
         return schema != nullptr;
+    }
+
+    static std::string getString(const char* schema, const char* key) {
+        GSettings* settings = g_settings_new(schema);
+        gchar* value = g_settings_get_string(settings, key);
+        std::string text = value;
+        g_free(value);
+        g_object_unref(settings);
+        return text;
     }
 
     static void setString(const char* schema, const char* key, const char* value) {
@@ -65,6 +76,44 @@ TEST_F(GnomeDesktopPicture, NoPictureOrANonFileUriReadsAsNone) {
         setString("org.gnome.desktop.background", "picture-uri", uri);
         EXPECT_EQ(reader.currentPicture(screen), std::nullopt) << uri;
     }
+}
+
+TEST_F(GnomeDesktopPicture, SetsOnePictureForBothStylesWithItsOptions) {
+    GnomeBackground background;
+    setString("org.gnome.desktop.background", "primary-color", "#102030");
+    const DesktopPictureOptions fitted{ImageScaling::proportionallyUpOrDown, false, std::nullopt};
+    ASSERT_TRUE(background.setPicture(screen, "/pictures/Kelvane-Mac-16x9.png", fitted));
+    EXPECT_EQ(getString("org.gnome.desktop.background", "picture-uri"),
+              "file:///pictures/Kelvane-Mac-16x9.png");
+    EXPECT_EQ(getString("org.gnome.desktop.background", "picture-uri-dark"),
+              "file:///pictures/Kelvane-Mac-16x9.png");
+    EXPECT_EQ(getString("org.gnome.desktop.background", "picture-options"), "scaled");
+    EXPECT_EQ(getString("org.gnome.desktop.background", "primary-color"), "#102030")
+        << "no fill colour given, the desktop's stays";
+    EXPECT_EQ(background.sharing(), PictureSharing::oneForAllScreens);
+}
+
+TEST_F(GnomeDesktopPicture, GivesBackWhatItShowsAndHow) {
+    GnomeBackground background;
+    setString("org.gnome.desktop.interface", "color-scheme", "default");
+    const DesktopPictureOptions covering{ImageScaling::proportionallyUpOrDown, true,
+                                         FillColour{1, 0, 0, 1}};
+    ASSERT_TRUE(background.setPicture(screen, "/pictures/a b.jpg", covering));
+    EXPECT_EQ(getString("org.gnome.desktop.background", "picture-options"), "zoom");
+    EXPECT_EQ(getString("org.gnome.desktop.background", "primary-color"), "#ff0000");
+    EXPECT_EQ(background.currentSetting(screen),
+              (DesktopPictureSetting{"/pictures/a b.jpg", covering}));
+
+    setString("org.gnome.desktop.background", "picture-uri", "");
+    EXPECT_EQ(background.currentSetting(screen), std::nullopt);
+}
+
+TEST_F(GnomeDesktopPicture, ARelativePictureIsRefused) {
+    GnomeBackground background;
+    setString("org.gnome.desktop.background", "picture-uri", "file:///pictures/kept.png");
+    EXPECT_FALSE(background.setPicture(screen, "pictures/a.png", {}));
+    EXPECT_EQ(getString("org.gnome.desktop.background", "picture-uri"),
+              "file:///pictures/kept.png");
 }
 
 } // namespace
