@@ -7,9 +7,8 @@
 namespace desktop {
 namespace {
 
-std::unique_ptr<DesktopPictureWriter> makeWriter(DesktopFamily family,
-                                                 const DesktopPictureRecord& record,
-                                                 GdkDisplay* display) {
+std::unique_ptr<DesktopPictureWriter>
+makeWriter(DesktopFamily family, const DesktopPictureRecord& record, GdkDisplay* display) {
     switch (family) {
     case DesktopFamily::gnome:
         return std::make_unique<GnomeBackground>();

@@ -212,8 +212,8 @@ RootPixmapBackground::saveMonitorPixels(const Screen& screen) {
     const core::Rect monitor = monitorPixels(display, screen);
     cairo_surface_t* source =
         cairo_xlib_surface_create(x, shown, root.visual, root.width, root.height);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(monitor.width()),
-                                                       int(monitor.height()));
+    cairo_surface_t* copy =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(monitor.width()), int(monitor.height()));
     cairo_t* context = cairo_create(copy);
     cairo_set_source_surface(context, source, -monitor.minX(), -monitor.minY());
     cairo_paint(context);
@@ -221,8 +221,8 @@ RootPixmapBackground::saveMonitorPixels(const Screen& screen) {
     cairo_surface_destroy(source);
     std::error_code ignored;
     std::filesystem::create_directories(record.file().parent_path(), ignored);
-    const auto file =
-        record.file().parent_path() / ("previous-background-" + fileNamePart(screen.legacyKey) + ".png");
+    const auto file = record.file().parent_path() /
+                      ("previous-background-" + fileNamePart(screen.legacyKey) + ".png");
     const cairo_status_t written = cairo_surface_write_to_png(copy, file.c_str());
     cairo_surface_destroy(copy);
     if (written != CAIRO_STATUS_SUCCESS) {
@@ -239,8 +239,8 @@ RootPixmapBackground::setPicture(const Screen& screen, const std::filesystem::pa
     if (!image) {
         return std::unexpected(image.error());
     }
-    const DesktopPictureOptions shown = keptOptions(
-        options, record.setting(screen).value_or(DesktopPictureSetting{}).options);
+    const DesktopPictureOptions shown =
+        keptOptions(options, record.setting(screen).value_or(DesktopPictureSetting{}).options);
     const auto fresh = makeLastingPixmap(display);
     if (!fresh) {
         return std::unexpected(fresh.error());

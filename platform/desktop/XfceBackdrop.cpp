@@ -28,7 +28,8 @@ std::optional<int> workspaceNumber(std::string_view property, std::string_view f
     const std::string_view rest = property.substr(folder.size() + marker.size());
     int number = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    if (error != std::errc() || end == rest.data() || (end != rest.data() + rest.size() && *end != '/')) {
+    if (error != std::errc() || end == rest.data() ||
+        (end != rest.data() + rest.size() && *end != '/')) {
         return std::nullopt;
     }
     return number;
@@ -63,9 +64,8 @@ std::optional<FillColour> colourOf(const Screen& screen) {
 std::optional<int> styleOf(const Screen& screen) {
     const auto printed = xfconfValue(workspaceFolder(screen, 0) + "/image-style");
     int style = 0;
-    if (!printed ||
-        std::from_chars(printed->data(), printed->data() + printed->size(), style).ec !=
-            std::errc()) {
+    if (!printed || std::from_chars(printed->data(), printed->data() + printed->size(), style).ec !=
+                        std::errc()) {
         return std::nullopt;
     }
     return style;

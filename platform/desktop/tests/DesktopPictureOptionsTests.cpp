@@ -82,9 +82,9 @@ TEST(DesktopPictureStyles, EachFitHasANearestStyleOnEveryDesktop) {
         int xfce;
     };
     const Case cases[] = {
-        {PictureFit::fit, "scaled", 4},          {PictureFit::cover, "zoom", 5},
-        {PictureFit::shrinkToFit, "scaled", 4},  {PictureFit::shrinkToCover, "zoom", 5},
-        {PictureFit::stretch, "stretched", 3},   {PictureFit::centre, "centered", 1},
+        {PictureFit::fit, "scaled", 4},         {PictureFit::cover, "zoom", 5},
+        {PictureFit::shrinkToFit, "scaled", 4}, {PictureFit::shrinkToCover, "zoom", 5},
+        {PictureFit::stretch, "stretched", 3},  {PictureFit::centre, "centered", 1},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(gnomePictureOption(item.fit), item.gnome);
@@ -103,9 +103,10 @@ TEST(DesktopPictureStyles, ReadsEachDesktopsStyleAsTheNearestOptions) {
         DesktopPictureOptions options;
     };
     const Case cases[] = {
-        {"scaled", 4, fitted},       {"zoom", 5, covering},      {"spanned", 6, covering},
-        {"stretched", 3, stretched}, {"centered", 1, unscaled},  {"wallpaper", 2, unscaled},
-        {"none", 0, {}},             {"sideways", 9, {}},
+        {"scaled", 4, fitted},     {"zoom", 5, covering},
+        {"spanned", 6, covering},  {"stretched", 3, stretched},
+        {"centered", 1, unscaled}, {"wallpaper", 2, unscaled},
+        {"none", 0, {}},           {"sideways", 9, {}},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(optionsFromGnome(item.gnome, ""), item.options) << item.gnome;

@@ -47,7 +47,8 @@ TEST(XfceBackdrop, AMonitorWithoutBackdropGetsOneOnItsFirstWorkspace) {
     XfceBackdrop backdrop;
     EXPECT_EQ(backdrop.currentSetting(bareScreen), std::nullopt);
     ASSERT_TRUE(backdrop.setPicture(bareScreen, "/pictures/a b.png", {}));
-    EXPECT_EQ(query("/backdrop/screen0/monitorTEST-2/workspace0/last-image"), "/pictures/a b.png\n");
+    EXPECT_EQ(query("/backdrop/screen0/monitorTEST-2/workspace0/last-image"),
+              "/pictures/a b.png\n");
     EXPECT_EQ(query("/backdrop/screen0/monitorTEST-2/workspace0/image-style"), "(missing)")
         << "no options given, none written";
 }
