@@ -34,6 +34,9 @@ void App::applyWallpaper() {
     }
     const std::vector<desktop::Screen> screens = services.screens.screens();
     int failures = 0;
+    // Every screen's picture is noted before any is set: where one picture serves all
+    // screens, the first one set would otherwise be all the others show.
+    std::vector<std::pair<const desktop::Screen*, std::filesystem::path>> planned;
     for (const desktop::Screen& screen : screens) {
         const auto picture =
             bundle ? kelvaneWallpaper(*bundle,
@@ -44,10 +47,13 @@ void App::applyWallpaper() {
             continue;
         }
         recordPreviousWallpaper(records, screen);
+        planned.emplace_back(&screen, *picture);
+    }
+    for (const auto& [screen, picture] : planned) {
         if (const auto set =
-                services.pictures.setPicture(screen, *picture, kelvaneWallpaperOptions);
+                services.pictures.setPicture(*screen, picture, kelvaneWallpaperOptions);
             !set) {
-            core::logError("Could not set the wallpaper on " + screen.displayKey + ": " +
+            core::logError("Could not set the wallpaper on " + screen->displayKey + ": " +
                            set.error().message);
             ++failures;
         }

@@ -1,5 +1,6 @@
 // Desktop pictures and picture sizes for tests, set per display key and per path; screens
-// listed in refusing cannot be given a picture.
+// listed in refusing cannot be given a picture. A desktop with one picture for all screens
+// shows it on every screen it knows of.
 #pragma once
 
 #include "platform/desktop/DesktopPictures.h"
@@ -33,6 +34,12 @@ public:
         }
         pictures[screen.displayKey] = picture;
         options[screen.displayKey] = newOptions;
+        if (pictureSharing == PictureSharing::oneForAllScreens) {
+            for (auto& [key, shown] : pictures) {
+                shown = picture;
+                options[key] = newOptions;
+            }
+        }
         return {};
     }
     PictureSharing sharing() const override { return pictureSharing; }
