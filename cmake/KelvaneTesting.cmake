@@ -4,6 +4,9 @@
 #   A GoogleTest executable whose cases run under the label "unit" (and so under the
 #   sanitizer preset). The target "unit_tests" builds all of them.
 #
+# kelvane_add_test_tool(TARGET OUTPUT_NAME name SOURCES ... LIBRARIES ...)
+#   A program the end-to-end tests drive, built into <build>/bin.
+#
 # kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
 #   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
 #   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-panel,
@@ -24,6 +27,15 @@ function(kelvane_add_unit_tests name)
     DISCOVERY_TIMEOUT 30
     PROPERTIES LABELS unit ENVIRONMENT NO_AT_BRIDGE=1)
   add_dependencies(unit_tests ${name})
+endfunction()
+
+function(kelvane_add_test_tool target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES;LIBRARIES")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${arg_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 
 function(kelvane_add_desktop_test name)

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # checks the autostart entry that start at login writes
+  desktop-file-utils
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
@@ -19,6 +21,8 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon
   gsettings-desktop-schemas xfconf
+  # the test notification server on the virtual desktop's bus
+  python3-gi gir1.2-glib-2.0
   # the page's browser tests
   chromium
 )

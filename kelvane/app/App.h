@@ -27,7 +27,7 @@ namespace kelvane {
 enum class SunRefresh { whenPictureChanged, always };
 struct WallpaperRecords;
 
-class App final : public WeatherTargets, public DockHost {
+class App final : public WeatherTargets, public SettingsOwner, public DockHost {
 public:
     App(AppServices services, AppParts parts, LaunchOptions launch);
     ~App() override;
@@ -46,6 +46,14 @@ public:
     void rebuildMenu();
     // Switches and stores the language, then rebuilds every text on show.
     void changeLanguage(Language language);
+    // The shortcuts in the settings and the menu, after a shortcut or its recording changed.
+    void refreshShortcutTexts();
+    // The "Start at login" checkbox was switched; it shows the resulting state afterwards.
+    void changeLoginItem(OnOff startsAtLogin);
+    // The checkbox follows the login item's status.
+    void refreshLoginItem();
+    // The About & license alert; returns when the user closes it.
+    void showLicense();
 
     void rebuildScreens();
     void refreshWallpapers();
@@ -56,6 +64,10 @@ public:
     void applyWallpaper();
     void restoreWallpaper();
     void applyWalkSetting();
+    // The settings window: built at launch and on a language change; its state and events.
+    void makeSettings();
+    SettingsFormState settingsState() const override;
+    void settingsEvent(const core::FormEvent& event) override;
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
     void changeWalk(bool on);
     void changeSled(bool on);
@@ -98,12 +110,15 @@ private:
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void storeWalkSwitch(const char* key, bool on);
+    void sliderChanged(const core::FormEvent& event);
+    void timingChanged(const core::FormEvent& event);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
     void recordPreviousWallpaper(WallpaperRecords& records, const desktop::Screen& screen);
     void refreshSunEverywhere();
     void runWallpaperRequest(WallpaperRequest request);
+    void installHotKeys();
 
     AppServices services;
     AppParts parts;

@@ -13,6 +13,8 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/form/GtkFormWindow.h"
+#include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +33,9 @@ public:
     void terminate() { application.applicationWillTerminate(); }
 
 private:
+    // The parts, made from the services above; called while `application` is constructed.
+    AppParts makeParts();
+
     core::Paths paths;
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
@@ -39,8 +44,10 @@ private:
     desktop::DesktopPictureService pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
+    desktop::GtkFormWindowFactory formWindows;
     App application;
 };
 
