@@ -179,5 +179,16 @@ TEST_F(AppWallpaperSetting, ASecondLaunchCanApplyAndRestore) {
     EXPECT_EQ(pictures.pictures["DUMMY0"], mountains);
 }
 
+TEST_F(AppWallpaperSetting, TheSettingsWindowsButtonsApplyAndRestore) {
+    launch();
+    core::FormEvent pressed;
+    pressed.action = "applyWallpaper";
+    settings->owner->settingsEvent(pressed);
+    EXPECT_EQ(pictures.pictures["DUMMY1"], wallpaper("Kelvane-Mac-4x3.jpg"));
+    pressed.action = "restoreWallpaper";
+    settings->owner->settingsEvent(pressed);
+    EXPECT_EQ(pictures.pictures["DUMMY1"], lake);
+}
+
 } // namespace
 } // namespace kelvane::testing

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# On plain X11 "Apply wallpaper" paints Kelvane's own pictures into the root pixmap, each
+# On plain X11 the settings window's "Apply wallpaper" paints Kelvane's own pictures into the root pixmap, each
 # monitor the one for its shape (16:9 on the 1920×1080 monitor, 4:3 letter-boxed on the
 # 1280×1024 one), and the walkers set out on them; "Restore wallpaper" brings back the
 # desktop's plain colour, which no picture file held. The sun shading follows the wallpaper:
 # none during a shower over the plain colour, visible once the wallpaper is applied. Every
-# root pixmap Kelvane replaces is freed.
+# root pixmap Kelvane replaces is freed. The later steps ask through the command line, as a
+# second launch hands "--apply-wallpaper" and "--restore-wallpaper" to the running Kelvane.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -17,20 +18,34 @@ printf '{"kelvaneWalkEnabled": true, "wind": 100, "density": 100, "extent": 100,
          "durationMin": 600, "durationMax": 600}\n' >"$XDG_CONFIG_HOME/kelvane/defaults.json"
 
 root_pixmap() { xprop -root _XROOTPMAP_ID | awk '{print $NF}'; }
-shows_background() { [ "$(pixel 960 400)" = "$background" ] && [ "$(pixel 2560 400)" = "$background" ]; }
-shows_picture() { ! [ "$(pixel 960 400)" = "$background" ] && ! [ "$(pixel 2560 400)" = "$background" ]; }
+# Beside the settings window, which every second launch shows again.
+shows_background() { [ "$(pixel 300 400)" = "$background" ] && [ "$(pixel 2560 400)" = "$background" ]; }
+shows_picture() { ! [ "$(pixel 300 400)" = "$background" ] && ! [ "$(pixel 2560 400)" = "$background" ]; }
 is_bright() { read -r red green blue <<<"$1"; [ "$red" -gt 220 ] && [ "$green" -gt 220 ]; }
 has_overlay_windows() { [ "$(kelvane_all_overlays "$1" | wc -l)" -eq 2 ]; }
 shot() { "$KELVANE_TOOLS_DIR/kelvane-screenshot" "$KELVANE_SESSION_DIR/$1.png" "${@:2}"; }
 
-"$(kelvane_executable)" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
+settings_window() { kelvane_settings_window "$kelvane"; }
+closed() { ! settings_window >/dev/null; }
+# press BUTTON_X BUTTON_Y : a click on a button of the settings window (its form's frame),
+# which then closes, so that it hides nothing of the desktop.
+press() {
+  wait_for 10 "the settings window" settings_window
+  local wx wy
+  read -r wx wy _ _ <<<"$(window_geometry "$(settings_window)")"
+  xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
+  sleep 0.5
+  xdotool key alt+F4
+  wait_for 5 "the settings window to close" closed
+}
+
+"$(kelvane_executable)" >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
 kelvane=$!
 trap 'stop_process $kelvane' EXIT
 wait_for 10 "Kelvane's overlays" has_overlay_windows "$kelvane"
 expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays shown over the plain colour"
 
-# Apply, as the settings window's button does (a second launch hands it to this one).
-"$(kelvane_executable)" --apply-wallpaper
+press 103 385 # Apply wallpaper
 wait_for 10 "the wallpaper on both monitors" shows_picture
 expect_equal "$(xprop -root ESETROOT_PMAP_ID | awk '{print $NF}')" "$(root_pixmap)" \
   "the pixmap named for the next setter"
@@ -60,11 +75,13 @@ shot walking-right-band 1920 780 1280 200
 ! cmp -s "$KELVANE_SESSION_DIR/applied-right-band.png" "$KELVANE_SESSION_DIR/walking-right-band.png" ||
   fail "nobody walks on the right monitor"
 
-# Points of the left monitor below the clouds and above the walkers, unshaded.
-points=(200 700 400 700 600 700 800 700 1000 700 1200 700 1400 700 1600 700)
+# Points of the left monitor below the clouds, above the walkers and beside the settings
+# window, unshaded.
+points=(150 700 300 700 450 700 600 700 1300 700 1450 700 1600 700 1750 700)
 reference="$("$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel "${points[@]}")"
 
-"$(kelvane_executable)" --restore-wallpaper
+"$(kelvane_executable)" >>"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 # shows the settings again
+press 279 385 # Restore wallpaper
 wait_for 10 "the plain colour on both monitors" shows_background
 wait_for 10 "the walkers gone" has_overlay_count "$kelvane" 0
 screenshot "$KELVANE_SESSION_DIR/restored.png"
