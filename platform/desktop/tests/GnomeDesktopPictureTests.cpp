@@ -1,5 +1,6 @@
 // GNOME's desktop picture through GSettings and the installed schemas, on the in-memory
 // settings backend: reading it, and setting it with its options.
+#include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GnomeBackground.h"
@@ -14,7 +15,13 @@ const Screen screen{core::Rect(0, 0, 1920, 1080), "DUMMY0", "DUMMY0", 1};
 
 class GnomeDesktopPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_setenv("GSETTINGS_BACKEND", "memory", TRUE); }
+    // In memory, unless the run asks for GLib's keyfile backend (in a folder of its own).
+    static void SetUpTestSuite() {
+        if (!usesKeyfile()) {
+            g_setenv("GSETTINGS_BACKEND", "memory", TRUE);
+        }
+    }
+    static bool usesKeyfile() { return g_strcmp0(g_getenv("GSETTINGS_BACKEND"), "keyfile") == 0; }
 
     static bool schemaInstalled(const char* id) {
         GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -46,6 +53,14 @@ protected:
             !schemaInstalled("org.gnome.desktop.interface")) {
             GTEST_SKIP() << "GNOME's settings schemas are not installed";
         }
+        // A keyfile keeps what an earlier test or run wrote.
+        GSettings* background = g_settings_new("org.gnome.desktop.background");
+        for (const char* key :
+             {"picture-uri", "picture-uri-dark", "picture-options", "primary-color"}) {
+            g_settings_reset(background, key);
+        }
+        g_object_unref(background);
+        setString("org.gnome.desktop.interface", "color-scheme", "default");
     }
 
     core::testing::TemporaryFolder folder;
@@ -91,6 +106,14 @@ TEST_F(GnomeDesktopPicture, SetsOnePictureForBothStylesWithItsOptions) {
     EXPECT_EQ(getString("org.gnome.desktop.background", "primary-color"), "#102030")
         << "no fill colour given, the desktop's stays";
     EXPECT_EQ(background.sharing(), PictureSharing::oneForAllScreens);
+    if (usesKeyfile()) {
+        const auto keyfile =
+            std::filesystem::path(g_get_user_config_dir()) / "glib-2.0/settings/keyfile";
+        EXPECT_NE(core::readFile(keyfile, 65536)
+                      .value_or("")
+                      .find("picture-uri='file:///pictures/Kelvane-Mac-16x9.png'"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(GnomeDesktopPicture, GivesBackWhatItShowsAndHow) {
