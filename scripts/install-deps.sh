@@ -21,8 +21,12 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon
   gsettings-desktop-schemas xfconf
+  # the settings window's accessible names, read back through AT-SPI
+  at-spi2-core python3-pyatspi
   # the test notification server on the virtual desktop's bus
   python3-gi gir1.2-glib-2.0
+  # the screen saver daemon whose hack we provide, and its settings program
+  xscreensaver
   # the page's browser tests
   chromium
 )
