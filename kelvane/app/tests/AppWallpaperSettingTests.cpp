@@ -85,7 +85,9 @@ TEST_F(AppWallpaperSetting, ApplyTwiceThenRestoreGivesTheFirstPicturesBack) {
 }
 
 TEST_F(AppWallpaperSetting, ALegacyKeyedRecordIsRestoredAndReplacedAtTheNextApply) {
-    const desktop::Screen identified{leftScreen.frame, "DUMMY0 DEL-41076-1234567", "DUMMY0", 1};
+    desktop::Screen identified =
+        desktop::testing::makeScreen("DUMMY0 DEL-41076-1234567", leftScreen.frame);
+    identified.legacyKey = "DUMMY0";
     screens.setScreens({identified});
     ASSERT_TRUE(defaults.set(previousWallpapersKey, {{"DUMMY0", "file:///pictures/Old.png"}}));
     ASSERT_TRUE(defaults.set(previousWallpaperOptionsKey, {{"DUMMY0", {{"scaling", 1}}}}));

@@ -1,6 +1,7 @@
 // Runs inside the virtual desktop, against a real xfconfd that its session bus starts.
 #include "platform/core/Process.h"
 #include "platform/desktop/XfceBackdrop.h"
+#include "platform/desktop/testing/FakeScreenList.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,15 @@ namespace desktop {
 namespace {
 
 const core::Rect frame(0, 0, 1920, 1080);
-const Screen screen{frame, "TEST-1 DEL-41076-1234567", "TEST-1", 1};
-const Screen bareScreen{frame, "TEST-2", "TEST-2", 1};
+// Xfce names a monitor by its connector, the legacy key.
+Screen identified(const std::string& connector) {
+    Screen screen = testing::makeScreen(connector + " DEL-41076-1234567", frame);
+    screen.legacyKey = connector;
+    return screen;
+}
+
+const Screen screen = identified("TEST-1");
+const Screen bareScreen = testing::makeScreen("TEST-2", frame);
 const std::string folder = "/backdrop/screen0/monitorTEST-1";
 
 std::string query(const std::string& property) {
@@ -56,7 +64,7 @@ TEST(XfceBackdrop, AMonitorWithoutBackdropGetsOneOnItsFirstWorkspace) {
 TEST(XfceBackdrop, ReadsAPictureKeptAsAUri) {
     create("/backdrop/screen0/monitorTEST-3/workspace0/last-image", "string",
            "file:///pictures/a%20b.png");
-    EXPECT_EQ(xfceCurrentPicture(Screen{frame, "TEST-3", "TEST-3", 1}),
+    EXPECT_EQ(xfceCurrentPicture(testing::makeScreen("TEST-3", frame)),
               std::filesystem::path("/pictures/a b.png"));
 }
 
