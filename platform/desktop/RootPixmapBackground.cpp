@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/X11Properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -31,21 +32,8 @@ RootGeometry rootGeometry(Display* x) {
 }
 
 Pixmap pixmapProperty(Display* x, Window root, const char* name) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    Pixmap pixmap = None;
-    if (XGetWindowProperty(x, root, XInternAtom(x, name, False), 0, 1, False, XA_PIXMAP, &type,
-                           &format, &count, &remaining, &data) == Success &&
-        type == XA_PIXMAP && format == 32 && count == 1) {
-        pixmap = *reinterpret_cast<Pixmap*>(data);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return pixmap;
+    const auto items = windowProperty32(x, root, name, XA_PIXMAP);
+    return items.empty() ? None : Pixmap(items.front());
 }
 
 // A pixmap another client made may be gone already.
