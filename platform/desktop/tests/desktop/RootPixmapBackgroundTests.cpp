@@ -3,7 +3,6 @@
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/GdkScreenList.h"
 #include "platform/desktop/RootPixmapBackground.h"
-#include "platform/desktop/X11Properties.h"
 #include "platform/desktop/tests/desktop/DesktopTestSupport.h"
 
 #include <X11/Xatom.h>
@@ -44,11 +43,18 @@ protected:
     static Colour rootPixel(int x, int y) {
         Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
         const Window root = DefaultRootWindow(display);
-        const auto items = windowProperty32(display, root, "_XROOTPMAP_ID", XA_PIXMAP);
-        if (items.empty()) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, root, XInternAtom(display, "_XROOTPMAP_ID", False), 0, 1, False,
+                           XA_PIXMAP, &type, &format, &count, &remaining, &data);
+        if (!data) {
             return {-1, -1, -1};
         }
-        const Pixmap pixmap = Pixmap(items.front());
+        const Pixmap pixmap = *reinterpret_cast<Pixmap*>(data);
+        XFree(data);
         XImage* image = XGetImage(display, pixmap, x, y, 1, 1, AllPlanes, ZPixmap);
         const unsigned long value = XGetPixel(image, 0, 0);
         XDestroyImage(image);
