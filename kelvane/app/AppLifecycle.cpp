@@ -60,6 +60,7 @@ void App::applicationDidFinishLaunching() {
     if (launch.shower == StartShower::atOnce) {
         weatherControl.snowNow();
     }
+    runWallpaperRequest(launch.wallpaper);
 }
 
 // The store moved a damaged settings file aside when it loaded; nothing the user set is lost,
@@ -96,6 +97,7 @@ void App::applicationShouldHandleReopen(const LaunchOptions& again) {
     if (again.shower == StartShower::atOnce) {
         weatherControl.snowNow();
     }
+    runWallpaperRequest(again.wallpaper);
 }
 
 void App::quit() {

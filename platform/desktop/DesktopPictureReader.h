@@ -2,12 +2,15 @@
 // xfconf (over D-Bus, never waiting for it), or our own record on plain X11.
 #pragma once
 
-#include "platform/core/Paths.h"
+#include "platform/core/Geometry.h"
 #include "platform/desktop/DesktopPictureRecord.h"
-#include "platform/desktop/DesktopPictures.h"
+#include "platform/desktop/Screen.h"
 #include "platform/desktop/XfconfPictures.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace desktop {
@@ -17,18 +20,16 @@ enum class DesktopFamily { gnome, xfce, plainX11 };
 // From $XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
 DesktopFamily desktopFamily(std::string_view currentDesktop);
 
-class DesktopPictureReader final : public DesktopPictures {
+class DesktopPictureReader final {
 public:
     DesktopPictureReader(DesktopFamily family, DesktopPictureRecord record);
 
-    std::optional<std::filesystem::path> currentPicture(const Screen& screen) const override;
-    std::optional<core::Size> imageSize(const std::filesystem::path& picture) const override;
+    std::optional<std::filesystem::path> currentPicture(const Screen& screen) const;
+    std::optional<core::Size> imageSize(const std::filesystem::path& picture) const;
     // Xfce's pictures arrive later than they are asked for.
-    void setChangedHandler(std::function<void()> handler) override;
+    void setChangedHandler(std::function<void()> handler);
 
 private:
-    std::optional<std::filesystem::path> gnomePicture() const;
-
     DesktopFamily family;
     DesktopPictureRecord record;
     std::unique_ptr<XfconfPictures> xfconf; // only on Xfce

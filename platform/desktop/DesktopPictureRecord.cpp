@@ -43,18 +43,35 @@ std::expected<core::Json, core::Error> readRecord(const std::filesystem::path& p
     return core::failure("the desktop picture record " + path.string() + " is damaged");
 }
 
-std::optional<std::filesystem::path> entry(const core::Json& record, const std::string& key) {
+std::optional<DesktopPictureSetting> entry(const core::Json& record, const std::string& key) {
     const auto found = record.find(key);
-    if (key.empty() || found == record.end() || !found->is_string() ||
-        found->get<std::string>().empty()) {
+    if (key.empty() || found == record.end()) {
         return std::nullopt;
     }
-    return pathFromUri(found->get<std::string>());
+    const bool described = found->is_object() && found->contains("picture");
+    const core::Json& picture = described ? (*found)["picture"] : *found;
+    if (!picture.is_string() || picture.get<std::string>().empty()) {
+        return std::nullopt;
+    }
+    const auto path = pathFromUri(picture.get<std::string>());
+    if (!path) {
+        return std::nullopt;
+    }
+    DesktopPictureSetting setting{*path, {}};
+    if (described && found->contains("options")) {
+        setting.options = optionsFromRecord((*found)["options"]);
+    }
+    return setting;
 }
 
 } // namespace
 
 std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen& screen) const {
+    const auto found = setting(screen);
+    return found ? std::optional(found->picture) : std::nullopt;
+}
+
+std::optional<DesktopPictureSetting> DesktopPictureRecord::setting(const Screen& screen) const {
     const auto record = readRecord(path);
     if (!record) {
         // The desktop is polled every few seconds; once is enough to say so.
@@ -71,7 +88,8 @@ std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen&
 }
 
 std::expected<void, core::Error>
-DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture) const {
+DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture,
+                                 const DesktopPictureOptions& options) const {
     auto record = readRecord(path);
     if (!record) {
         core::logError(record.error().message + "; it is left as it is");
@@ -81,7 +99,7 @@ DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::pa
     if (!stored) {
         return std::unexpected(stored.error());
     }
-    (*record)[screen.displayKey] = *stored;
+    (*record)[screen.displayKey] = {{"picture", *stored}, {"options", optionsRecord(options)}};
     const auto text = core::formatJson(*record, core::JsonLayout::Indented);
     if (!text) {
         return core::failure("cannot record the picture of " + screen.displayKey + ": " +

@@ -32,6 +32,14 @@ TEST(DesktopPictureRecord, KeepsOnePicturePerScreen) {
     EXPECT_EQ(record.picture(projector), std::filesystem::path("/pictures/b.jpg"));
 }
 
+TEST(DesktopPictureRecord, KeepsThePicturesOptions) {
+    core::testing::TemporaryFolder folder;
+    const DesktopPictureRecord record(folder / "pictures.json");
+    const DesktopPictureOptions centred{ImageScaling::none, std::nullopt, FillColour{1, 0, 0, 1}};
+    ASSERT_TRUE(record.setPicture(laptop, "/pictures/a.png", centred));
+    EXPECT_EQ(record.setting(laptop), (DesktopPictureSetting{"/pictures/a.png", centred}));
+}
+
 TEST(DesktopPictureRecord, FallsBackToTheLegacyKey) {
     core::testing::TemporaryFolder folder;
     ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", R"({"eDP-1": "/old.png"})"));
@@ -41,7 +49,8 @@ TEST(DesktopPictureRecord, FallsBackToTheLegacyKey) {
 
 TEST(DesktopPictureRecord, ADamagedRecordReadsAsNoPicture) {
     core::testing::TemporaryFolder folder;
-    for (const char* contents : {"{not json", "[1, 2]", R"({"eDP-1": 7})", R"({"eDP-1": ""})"}) {
+    for (const char* contents : {"{not json", "[1, 2]", R"({"eDP-1": 7})", R"({"eDP-1": ""})",
+                                 R"({"eDP-1": {"options": {}}})"}) {
         ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", contents));
         EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), std::nullopt)
             << contents;
@@ -65,9 +74,11 @@ TEST(DesktopPictureRecord, KeepsEveryPathWhateverItsBytes) {
         EXPECT_EQ(record.picture(laptop), picture);
         EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), picture);
     }
-    EXPECT_EQ(
-        core::parseJson(core::readFile(folder / "pictures.json").value())->at("eDP-1 BOE-2055-0"),
-        "/pictures/100% snow.png");
+    EXPECT_EQ(core::parseJson(core::readFile(folder / "pictures.json").value())
+                  ->at("eDP-1 BOE-2055-0")
+                  .at("picture"),
+              "/pictures/100% snow.png")
+        << "a UTF-8 path stays readable text";
 }
 
 TEST(DesktopPictureRecord, ARecordThatCannotBeWrittenFailsWithoutThrowing) {
