@@ -56,6 +56,17 @@ gboolean quitOnSignal(gpointer application) {
     return G_SOURCE_CONTINUE;
 }
 
+// Kelvane draws with Cairo only; GDK's probe for OpenGL visuals would load the system's GL
+// driver (with its compiler, some 10 MB) for nothing. The setting is GDK's, read while GTK
+// starts, and is withdrawn then so that programs started from here keep their GL.
+constexpr const char* glSetting = "GDK_GL";
+
+void withdrawGlSetting(GApplication*, gpointer setHere) {
+    if (setHere != nullptr) {
+        g_unsetenv(glSetting);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,9 +74,15 @@ int main(int argc, char** argv) {
     // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
     // XWayland.
     gdk_set_allowed_backends("x11");
+    const bool glSettingSetHere = g_getenv(glSetting) == nullptr;
+    if (glSettingSetHere) {
+        g_setenv(glSetting, "disable", TRUE);
+    }
     Entry entry;
     GtkApplication* application =
         gtk_application_new(kelvane::kelvaneBundleIdentifier, G_APPLICATION_HANDLES_COMMAND_LINE);
+    g_signal_connect(application, "startup", G_CALLBACK(withdrawGlSetting),
+                     glSettingSetHere ? application : nullptr);
     g_signal_connect(application, "command-line", G_CALLBACK(commandLine), &entry);
     g_signal_connect(application, "shutdown", G_CALLBACK(shutdown), &entry);
     g_unix_signal_add(SIGTERM, quitOnSignal, application);

@@ -62,7 +62,7 @@ void blitIntoPixels(cairo_t* context, cairo_surface_t* target, const AxisMapping
                              writableBounds(context, target, mapping)};
     for (const Flake& flake : flakes) {
         const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
-        if (sprite.image) {
+        if (!sprite.runs.empty()) {
             blitOver(pixels, sprite);
         }
     }
@@ -77,8 +77,9 @@ void paintThroughCairo(cairo_t* context, const AxisMapping& mapping, std::span<c
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
     for (const Flake& flake : flakes) {
         const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
-        if (sprite.image) {
-            cairo_set_source_surface(context, sprite.image, sprite.left, sprite.top);
+        cairo_surface_t* image = sprite.runs.empty() ? nullptr : sprites.image(sprite);
+        if (image) {
+            cairo_set_source_surface(context, image, sprite.left, sprite.top);
             cairo_rectangle(context, sprite.left, sprite.top, sprite.width, sprite.height);
             cairo_fill(context);
         }
