@@ -13,6 +13,12 @@ void App::makeSettings() {
     message.setDisplay([this](const std::string& text) { parts.settings->showStatus(text); });
 }
 
+// An entry of the Desklets pull-down; the status menu shows the new check marks.
+void App::performDeskletEntry(App& app, const core::FormEvent& event) {
+    app.parts.desklets->perform(event.item);
+    app.rebuildMenu();
+}
+
 SettingsFormState App::settingsState() const {
     const WeatherSettings settings(services.defaults);
     SettingsFormState state;
@@ -28,6 +34,7 @@ SettingsFormState App::settingsState() const {
     state.sled = services.defaults.boolValue(KelvaneWalkSettings::sledKey);
     state.saverClock = services.defaults.boolValue(KelvaneWalkSettings::clockKey);
     state.login = parts.loginItem->status() == LoginItemStatus::enabled;
+    state.desklets = parts.desklets->menu();
     return state;
 }
 
@@ -51,6 +58,10 @@ void App::settingsEvent(const core::FormEvent& event) {
         {"timingChanged", [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
         {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
         {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
+        {"changeSaverClock",
+         [](App& app, const core::FormEvent& e) { app.changeSaverClock(e.checked); }},
+        {"showPreview", [](App& app, const core::FormEvent&) { app.showPreview(); }},
+        {"openSaverSettings", [](App& app, const core::FormEvent&) { app.openSaverSettings(); }},
         {"recordShortcut",
          [](App& app, const core::FormEvent& e) {
              app.parts.hotKeys->recordShortcut(e.identifier);
@@ -62,6 +73,9 @@ void App::settingsEvent(const core::FormEvent& event) {
          }},
         {"requestDockAccess",
          [](App& app, const core::FormEvent&) { app.parts.dock->requestAccess(); }},
+        {std::string(deskletAction::toggle), performDeskletEntry},
+        {std::string(deskletAction::changeOption), performDeskletEntry},
+        {std::string(deskletAction::openTockwell), performDeskletEntry},
     };
     const auto found = handlers.find(event.action);
     if (found == handlers.end()) {

@@ -28,6 +28,7 @@ void App::makeMenu() {
 void App::rebuildMenu() {
     if (status) {
         StatusMenuContent content;
+        content.deskletMenu = parts.desklets->menu();
         content.dockPermission = dockState.accessControls;
         if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
             content.toggleShortcutTitle = toggle->title();
@@ -40,8 +41,10 @@ void App::rebuildMenu() {
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    parts.saver->syncSettings();
     makeSettings();
     parts.settings->show();
+    parts.desklets->refreshLanguage();
     parts.dock->refreshGeometry();
     message.show(confirmation);
     // A shortcut that cannot be registered is reported in the new language.
@@ -56,7 +59,16 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::showPreview, [this] { showPreview(); });
+    menuActions.onCommand(statusAction::openSaverSettings, [this] { openSaverSettings(); });
     menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
+    for (std::string_view action : deskletAction::all) {
+        menuActions.on(action, [this](const core::MenuItem& item) {
+            parts.desklets->perform(item);
+            rebuildMenu();
+        });
+    }
+    parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
     menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kelvane/app/App.h"
+#include "kelvane/desklets/program/DeskletProgram.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
@@ -13,6 +14,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/bus/BusNotifications.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 #include "platform/desktop/keys/X11HotKeyService.h"
 
@@ -44,10 +46,12 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::BusNotifications notifications; // to and from the screen saver
     desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     desktop::GtkFormWindowFactory formWindows;
+    DeskletProgram desklets;
     App application;
 };
 

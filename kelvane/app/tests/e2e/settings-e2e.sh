@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings window as a person uses it: launched by the user it shows, centred, 520 × 641;
-# its buttons bring and stop the weather, its checkboxes and fields store what they say,
+# its buttons bring and stop the weather, its checkboxes, fields and shortcut buttons store
+# what they say, "Start at login" writes and removes the autostart entry, About opens,
 # closing keeps it for the next launch, and it reads German when German is chosen.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -48,8 +49,32 @@ click 332 106 # Stop
 calm() { [ "$(weather_points 0 1920 1080)" -eq 0 ]; }
 wait_for 10 "no weather after Stop" calm
 
+click 205 106 # Snow clouds
+wait_for 20 "clouds after Snow clouds" weather
+click 332 106 # Stop
+wait_for 10 "no weather after Stop" calm
+
 click 30 457 # Winter walk with dog
 wait_for 5 "the walk switch stored" stored kelvaneWalkEnabled true
+click 30 485 # Reindeer sled
+wait_for 5 "the sled switch stored" stored kelvaneSledEnabled true
+click 30 518 # Start at login
+autostart="$XDG_CONFIG_HOME/autostart/local.kelvane.login.desktop"
+wait_for 5 "the autostart entry" test -f "$autostart"
+click 30 518
+wait_for 5 "the autostart entry removed" test ! -f "$autostart"
+
+click 215 583 # the "automatic" shortcut button, then the new combination
+sleep 0.5
+xdotool key ctrl+alt+k
+wait_for 5 "the recorded shortcut stored" grep -q '"shortcut.automatic"' "$settings_file"
+
+click 425 458 # About & license …
+about() { xdotool search --onlyvisible --name '^Kelvane [0-9.]+$' 2>/dev/null | grep -q .; }
+wait_for 10 "the About alert" about
+xdotool key Escape
+wait_for 5 "the About alert to close" sh -c "! xdotool search --onlyvisible --name '^Kelvane [0-9.]+\$'"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 click 234 313 # Duration minimum
 xdotool key ctrl+a type 3
 xdotool key Tab
