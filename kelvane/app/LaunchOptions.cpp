@@ -9,6 +9,10 @@ LaunchOptions parseLaunchOptions(std::span<const std::string> arguments) {
             options.kind = LaunchKind::byLoginLauncher;
         } else if (argument == "--shower") {
             options.shower = StartShower::atOnce;
+        } else if (argument == "--apply-wallpaper") {
+            options.wallpaper = WallpaperRequest::apply;
+        } else if (argument == "--restore-wallpaper") {
+            options.wallpaper = WallpaperRequest::restore;
         }
     }
     return options;
