@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 #include <chrono>
 #include <expected>

@@ -5,7 +5,7 @@
 #include "tockwell/helper/HelperOptions.h"
 #include "tockwell/helper/ScheduleWatcher.h"
 #include "tockwell/helper/WakeHelperDaemon.h"
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 #include <iostream>
 

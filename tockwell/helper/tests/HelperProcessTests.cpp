@@ -1,9 +1,9 @@
 // The real helper executable on a temporary root, fed by the alarm clock's own commands.
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/tests/LocalZone.h"
 
 #include <csignal>
 #include <fstream>

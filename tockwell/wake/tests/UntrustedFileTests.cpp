@@ -1,5 +1,5 @@
 #include "platform/core/tests/TemporaryFolder.h"
-#include "tockwell/native/wake/UntrustedFile.h"
+#include "tockwell/wake/UntrustedFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

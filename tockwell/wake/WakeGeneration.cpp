@@ -1,4 +1,4 @@
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 namespace tockwell {
 namespace {

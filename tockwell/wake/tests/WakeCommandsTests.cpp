@@ -1,5 +1,5 @@
-#include "tockwell/native/wake/tests/ScheduleSamples.h"
-#include "tockwell/native/wake/tests/WakeCommandsFixture.h"
+#include "tockwell/wake/tests/ScheduleSamples.h"
+#include "tockwell/wake/tests/WakeCommandsFixture.h"
 
 namespace tockwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "tockwell/native/wake/tests/WakeCommandsFixture.h"
+#include "tockwell/wake/tests/WakeCommandsFixture.h"
 
 namespace tockwell {
 namespace {

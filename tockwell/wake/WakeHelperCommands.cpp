@@ -1,10 +1,10 @@
 // The commands that install, remove and report on the wake helper.
 #include "platform/core/Log.h"
-#include "tockwell/native/wake/TextLines.h"
-#include "tockwell/native/wake/UntrustedFile.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/WakeGeneration.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/TextLines.h"
+#include "tockwell/wake/UntrustedFile.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 namespace tockwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "tockwell/native/wake/LocalDateTime.h"
+#include "tockwell/wake/LocalDateTime.h"
 
 #include <algorithm>
 #include <array>

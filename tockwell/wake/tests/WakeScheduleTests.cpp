@@ -1,5 +1,5 @@
-#include "tockwell/native/wake/WakeSchedule.h"
-#include "tockwell/native/wake/tests/ScheduleSamples.h"
+#include "tockwell/wake/WakeSchedule.h"
+#include "tockwell/wake/tests/ScheduleSamples.h"
 
 #include <gtest/gtest.h>
 

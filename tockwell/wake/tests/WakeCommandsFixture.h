@@ -4,8 +4,8 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/tests/LocalZone.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

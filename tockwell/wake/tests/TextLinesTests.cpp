@@ -1,4 +1,4 @@
-#include "tockwell/native/wake/TextLines.h"
+#include "tockwell/wake/TextLines.h"
 
 #include <gtest/gtest.h>
 

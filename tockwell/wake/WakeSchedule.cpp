@@ -1,4 +1,4 @@
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 #include "platform/core/Json.h"
 

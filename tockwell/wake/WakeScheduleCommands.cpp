@@ -1,10 +1,10 @@
 // The two commands that write the schedule file.
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/WakeGeneration.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 #include <array>
 #include <cstdio>
