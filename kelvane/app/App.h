@@ -3,6 +3,7 @@
 // animation timer and the weather control's view of all of it. Main thread only.
 #pragma once
 
+#include "kelvane/app/AppParts.h"
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
 #include "kelvane/app/StatusLine.h"
@@ -16,6 +17,7 @@
 #include "platform/desktop/status/StatusItem.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,11 +92,10 @@ private:
     void startShowerOn(Overlay& overlay, Precipitation precipitation, double durationSeconds);
     void tick();
     void advanceOverlay(Overlay& overlay, double seconds);
-    void applyWalk(Overlay& overlay, bool walk, bool sled);
+    void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
-    static void call(const std::function<void()>& hook);
 
     AppServices services;
     AppParts parts;

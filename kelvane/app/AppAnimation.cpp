@@ -50,9 +50,7 @@ void App::advanceOverlay(Overlay& overlay, double seconds) {
         return;
     }
     scene.advance(seconds);
-    if (parts.refreshDockSnowWindow) {
-        parts.refreshDockSnowWindow(scene);
-    }
+    parts.dock->refreshSnowWindow(scene);
     if (!scene.isActive() && !scene.isWalking() && !scene.showsTree() && !scene.hasVisibleSnow()) {
         overlay.window->orderOut();
     }

@@ -23,49 +23,39 @@ App::~App() {
     services.compositor.setChangedHandler({});
 }
 
-void App::call(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
-
 void App::applicationDidFinishLaunching() {
     if (launched) {
         return;
     }
     launched = true;
     if (services.defaults.boolValue("textDiagnostics")) {
-        call(parts.installTextDiagnostics);
+        parts.textDiagnostics->install();
     }
     weatherControl.registerDefaults();
     weatherControl.restoreAutomatic();
-    call(parts.syncSaverSettings);
-    call(parts.makeSettings);
+    parts.saver->syncSettings();
+    parts.settings->make();
     weatherControl.updateOptions();
     makeMenu();
     rebuildScreens();
     observeDesktop();
-    call(parts.startDesklets);
+    parts.desklets->start();
     weatherControl.resumeAutomatic();
-    if (parts.installHotKeys) {
-        if (const auto installed = parts.installHotKeys(); !installed) {
-            core::logWarning(installed.error().message);
-            message.show(kelvaneText("Die Wetterkurzbefehle konnten nicht registriert werden.",
-                                     "Could not register the weather shortcuts."));
-        }
+    if (const auto installed = parts.hotKeys->install(); !installed) {
+        core::logWarning(installed.error().message);
+        message.show(kelvaneText("Die Wetterkurzbefehle konnten nicht registriert werden.",
+                                 "Could not register the weather shortcuts."));
     }
     wallpaperTimer = services.scheduler.schedule(wallpaperPollSeconds, core::Repeat::repeating,
                                                  [this] { refreshWallpapers(); });
     services.screens.setChangedHandler([this] { rebuildScreens(); });
     reportCompositor();
     if (launch.kind == LaunchKind::byUser) {
-        call(parts.showSettings);
-        if (parts.installBundledSaver) {
-            if (const auto installed = parts.installBundledSaver(); !installed) {
-                message.show(kelvaneText("Bildschirmschoner konnte nicht installiert werden: ",
-                                         "Could not install the screen saver: ") +
-                             installed.error().message);
-            }
+        parts.settings->show();
+        if (const auto installed = parts.saver->installBundled(); !installed) {
+            message.show(kelvaneText("Bildschirmschoner konnte nicht installiert werden: ",
+                                     "Could not install the screen saver: ") +
+                         installed.error().message);
         }
     }
     if (launch.shower == StartShower::atOnce) {
@@ -82,7 +72,8 @@ void App::observeDesktop() {
         .workspaceChanged = [this] { refreshWallpapers(); },
         .activated =
             [this] {
-                call(parts.refreshDockGeometry);
+                parts.loginItem->refreshStatus();
+                parts.dock->refreshGeometry();
                 refreshWallpapers();
             },
     });
@@ -91,18 +82,20 @@ void App::observeDesktop() {
 
 void App::applicationShouldHandleReopen(const LaunchOptions& again) {
     core::logInfo("Kelvane was launched again; showing the settings.");
-    call(parts.showSettings);
+    parts.settings->show();
     if (again.shower == StartShower::atOnce) {
         weatherControl.snowNow();
     }
 }
 
 void App::quit() {
-    call(services.quit);
+    if (services.quit) {
+        services.quit();
+    }
 }
 
 void App::applicationWillTerminate() {
-    call(parts.removeHotKeys);
+    parts.hotKeys->remove();
     services.scheduler.cancel(wallpaperTimer);
     wallpaperTimer = core::noTimer;
     services.scheduler.cancel(timer);

@@ -8,7 +8,7 @@
 namespace kelvane {
 
 void App::rebuildScreens() {
-    call(parts.updateDeskletWindows);
+    parts.desklets->updateWindows();
     const bool wasActive = anySceneActive();
 
     std::vector<Overlay> previous = std::move(overlayList);
@@ -37,7 +37,7 @@ void App::rebuildScreens() {
     }
     retireOverlays(previous);
 
-    call(parts.refreshDockGeometry);
+    parts.dock->refreshGeometry();
     applyWalkSetting();
     if (wasActive && !fresh.empty()) {
         std::vector<Overlay*> freshOverlays;
@@ -89,9 +89,7 @@ void App::retireOverlays(std::vector<Overlay>& retired) {
             continue; // taken over by a screen that is still there
         }
         overlay.window->orderOut();
-        if (parts.removeDockSnowWindow) {
-            parts.removeDockSnowWindow(*overlay.scene);
-        }
+        parts.dock->removeSnowWindow(*overlay.scene);
     }
     retired.clear();
 }
@@ -102,7 +100,7 @@ void App::continueShowerOn(std::vector<Overlay*>& fresh) {
         startShowerOn(*overlay, weatherControl.currentPrecipitation(),
                       weatherControl.drawShowerDuration());
     }
-    call(parts.startDockTracking);
+    parts.dock->startTracking();
     wakeTimer();
 }
 

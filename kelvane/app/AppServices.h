@@ -1,11 +1,10 @@
-// What App is given to reach the desktop, the clock and the parts of the program that are
-// wired in beside it. The product passes the GTK/X11 services, tests pass fakes.
+// What App is given to reach the desktop and the clock. The product passes the GTK/X11
+// services, tests pass fakes.
 #pragma once
 
 #include "kelvane/app/control/WeatherSettings.h"
 #include "kelvane/scene/CloudTexture.h"
 #include "kelvane/scene/KelvaneScene.h"
-#include "kelvane/scene/SceneWalk.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Error.h"
 #include "platform/core/RandomSource.h"
@@ -48,35 +47,6 @@ struct AppServices {
         makeStatusItem = {};
     // Ends the main loop; termination follows.
     std::function<void()> quit = {};
-};
-
-enum class Travellers { walkers, sled, walkersAndSled };
-
-// The parts of Kelvane that App drives but that are built on their own: each hook is called
-// where the start-up sequence, the screen rebuild or the animation need that part, and an
-// empty hook means the part is not in this build.
-struct AppParts {
-    std::function<void()> installTextDiagnostics;
-    std::function<void()> syncSaverSettings;
-    std::function<void()> makeSettings;
-    std::function<void()> showSettings;
-    std::function<void()> startDesklets;
-    std::function<void()> updateDeskletWindows;
-    // Registers the global shortcuts; fails when the key handler cannot be installed.
-    std::function<std::expected<void, core::Error>()> installHotKeys;
-    std::function<void()> removeHotKeys;
-    std::function<std::expected<void, core::Error>()> installBundledSaver;
-    // The Dock: re-measure it, track it during a shower, and one snow window per scene.
-    std::function<void()> refreshDockGeometry;
-    std::function<void()> startDockTracking;
-    std::function<void()> stopDockTracking;
-    std::function<void(const KelvaneScene&)> refreshDockSnowWindow;
-    std::function<void(const KelvaneScene&)> removeDockSnowWindow;
-    // The walker and sled: a new walk, and which travellers it sends.
-    std::function<std::shared_ptr<SceneWalk>()> makeWalk;
-    std::function<void(SceneWalk&, Travellers)> setTravellers;
-    // The settings window's automatic-weather checkbox.
-    std::function<void(OnOff automatic)> showAutomatic;
 };
 
 } // namespace kelvane

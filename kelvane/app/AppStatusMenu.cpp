@@ -41,9 +41,7 @@ void App::changeLanguage(Language language) {
 void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
-    if (parts.showSettings) {
-        menuActions.onCommand(statusAction::showSettings, parts.showSettings);
-    }
+    menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
 }
 
 } // namespace kelvane

@@ -8,21 +8,25 @@ namespace {
 constexpr const char* walkKey = "kelvaneWalkEnabled";
 constexpr const char* sledKey = "kelvaneSledEnabled";
 
-Travellers travellers(bool walk, bool sled) {
+// None when both switches are off.
+std::optional<Travellers> travellers(bool walk, bool sled) {
     if (walk && sled) {
         return Travellers::walkersAndSled;
     }
-    return walk ? Travellers::walkers : Travellers::sled;
+    if (walk || sled) {
+        return walk ? Travellers::walkers : Travellers::sled;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void App::applyWalkSetting() {
-    const bool walk = services.defaults.boolValue(walkKey);
-    const bool sled = services.defaults.boolValue(sledKey);
+    const std::optional<Travellers> wanted =
+        travellers(services.defaults.boolValue(walkKey), services.defaults.boolValue(sledKey));
     bool animates = false;
     for (Overlay& overlay : overlayList) {
-        applyWalk(overlay, walk, sled);
+        applyWalk(overlay, wanted);
         animates |= overlay.scene->animatesWalk();
     }
     if (animates) {
@@ -33,16 +37,15 @@ void App::applyWalkSetting() {
 }
 
 // A walk needs one of the application's own pictures on the desktop (an image size) and a
-// build that has the walk animation.
-void App::applyWalk(Overlay& overlay, bool walk, bool sled) {
+// walk part that can make one.
+void App::applyWalk(Overlay& overlay, std::optional<Travellers> wanted) {
     KelvaneScene& scene = *overlay.scene;
-    if ((walk || sled) && scene.desktopImageSize() && parts.makeWalk) {
-        if (!scene.walk()) {
-            scene.setWalk(parts.makeWalk());
-        }
-        if (scene.walk() && parts.setTravellers) {
-            parts.setTravellers(*scene.walk(), travellers(walk, sled));
-        }
+    const bool onOwnPicture = wanted && scene.desktopImageSize();
+    if (onOwnPicture && !scene.walk()) {
+        scene.setWalk(parts.walk->makeWalk());
+    }
+    if (onOwnPicture && scene.walk()) {
+        parts.walk->setTravellers(*scene.walk(), *wanted);
         if (!overlay.window->isVisible()) {
             overlay.window->orderFront();
         }

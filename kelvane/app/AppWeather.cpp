@@ -6,8 +6,8 @@
 namespace kelvane {
 
 void App::prepareDockForShower() {
-    call(parts.refreshDockGeometry);
-    call(parts.startDockTracking);
+    parts.dock->refreshGeometry();
+    parts.dock->startTracking();
 }
 
 void App::startShowers(Precipitation precipitation, double durationSeconds) {
@@ -30,7 +30,7 @@ void App::stopShowers() {
             overlay.window->orderOut();
         }
     }
-    call(parts.stopDockTracking);
+    parts.dock->stopTracking();
 }
 
 bool App::anySceneActive() const {
@@ -55,9 +55,7 @@ void App::applyOptions(const WeatherOptions& options) {
 }
 
 void App::showAutomatic(OnOff automatic) {
-    if (parts.showAutomatic) {
-        parts.showAutomatic(automatic);
-    }
+    parts.settings->showAutomatic(automatic);
 }
 
 } // namespace kelvane

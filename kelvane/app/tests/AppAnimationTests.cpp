@@ -27,7 +27,7 @@ protected:
 
     void enableWalk() {
         EXPECT_TRUE(defaults.set("kelvaneWalkEnabled", true));
-        parts.makeWalk = [this] {
+        walkPart->walks = [this] {
             walk = std::make_shared<RecordingWalk>();
             return walk;
         };

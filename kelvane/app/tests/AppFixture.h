@@ -1,8 +1,17 @@
-// An App on in-memory desktop services: two screens, a manual clock, a fixed random seed.
+// An App on in-memory desktop services and fake parts: two screens, a manual clock, a fixed
+// random seed.
 #pragma once
 
 #include "kelvane/app/App.h"
 #include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/app/testing/FakeDeskletsPart.h"
+#include "kelvane/app/testing/FakeDockPart.h"
+#include "kelvane/app/testing/FakeHotKeysPart.h"
+#include "kelvane/app/testing/FakeLoginItemPart.h"
+#include "kelvane/app/testing/FakeSaverPart.h"
+#include "kelvane/app/testing/FakeSettingsWindowPart.h"
+#include "kelvane/app/testing/FakeTextDiagnosticsPart.h"
+#include "kelvane/app/testing/FakeWalkPart.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/tests/TemporaryFolder.h"
@@ -66,7 +75,25 @@ protected:
         .workspace = workspace,
         .compositor = compositor,
     };
-    AppParts parts;
+    std::shared_ptr<FakeTextDiagnosticsPart> textDiagnostics =
+        std::make_shared<FakeTextDiagnosticsPart>();
+    std::shared_ptr<FakeSaverPart> saver = std::make_shared<FakeSaverPart>();
+    std::shared_ptr<FakeSettingsWindowPart> settings = std::make_shared<FakeSettingsWindowPart>();
+    std::shared_ptr<FakeDeskletsPart> desklets = std::make_shared<FakeDeskletsPart>();
+    std::shared_ptr<FakeHotKeysPart> hotKeys = std::make_shared<FakeHotKeysPart>();
+    std::shared_ptr<FakeDockPart> dock = std::make_shared<FakeDockPart>();
+    std::shared_ptr<FakeWalkPart> walkPart = std::make_shared<FakeWalkPart>();
+    std::shared_ptr<FakeLoginItemPart> loginItem = std::make_shared<FakeLoginItemPart>();
+    AppParts parts{
+        .textDiagnostics = textDiagnostics,
+        .saver = saver,
+        .settings = settings,
+        .desklets = desklets,
+        .hotKeys = hotKeys,
+        .dock = dock,
+        .walk = walkPart,
+        .loginItem = loginItem,
+    };
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
     std::unique_ptr<App> app;
 };

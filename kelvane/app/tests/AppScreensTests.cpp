@@ -66,14 +66,12 @@ TEST_F(AppScreens, OrdersOutAndDropsTheOverlayOfAnUnpluggedScreen) {
 }
 
 TEST_F(AppScreens, RemovesTheDockSnowWindowOfAnUnpluggedScreen) {
-    std::vector<const KelvaneScene*> removed;
-    parts.removeDockSnowWindow = [&](const KelvaneScene& gone) { removed.push_back(&gone); };
     App& application = launch();
     const KelvaneScene* right = application.overlays()[1].scene.get();
 
     screens.unplug("DUMMY1");
 
-    EXPECT_EQ(removed, std::vector<const KelvaneScene*>{right});
+    EXPECT_EQ(dock->removed, std::vector<const KelvaneScene*>{right});
 }
 
 TEST_F(AppScreens, AScreenPluggedInDuringAShowerJoinsItWithItsOwnDuration) {
@@ -135,24 +133,18 @@ TEST_F(AppScreens, OnlyALaunchByTheUserShowsTheSettingsAndInstallsTheSaver) {
         int expectedCalls;
     };
     for (const Case item : {Case{LaunchKind::byUser, 1}, Case{LaunchKind::byLoginLauncher, 0}}) {
-        int settingsShown = 0;
-        int saverInstalls = 0;
-        parts.showSettings = [&] { ++settingsShown; };
-        parts.installBundledSaver = [&]() -> std::expected<void, core::Error> {
-            ++saverInstalls;
-            return {};
-        };
+        settings->shown = 0;
+        saver->installs = 0;
         launch(LaunchOptions{item.kind, StartShower::no});
-        EXPECT_EQ(settingsShown, item.expectedCalls);
-        EXPECT_EQ(saverInstalls, item.expectedCalls);
+        EXPECT_EQ(settings->shown, item.expectedCalls);
+        EXPECT_EQ(saver->installs, item.expectedCalls);
         app.reset();
     }
 }
 
 TEST_F(AppScreens, ALaunchAgainShowsTheSettingsAndMayBringAShower) {
-    int settingsShown = 0;
-    parts.showSettings = [&] { ++settingsShown; };
     App& application = launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});
+    const int& settingsShown = settings->shown;
     application.applicationShouldHandleReopen(LaunchOptions{});
     EXPECT_EQ(settingsShown, 1);
     EXPECT_FALSE(application.anySceneActive());
@@ -164,12 +156,28 @@ TEST_F(AppScreens, ALaunchAgainShowsTheSettingsAndMayBringAShower) {
 }
 
 TEST_F(AppScreens, AFailedSaverInstallationIsReportedAndTheStartGoesOn) {
-    parts.installBundledSaver = []() -> std::expected<void, core::Error> {
-        return core::failure("disk full");
-    };
+    saver->installResult = core::failure("disk full");
     App& application = launch();
     EXPECT_EQ(application.statusLine().text(), "Could not install the screen saver: disk full");
     EXPECT_EQ(application.overlays().size(), 2u);
+}
+
+TEST_F(AppScreens, DrivesEveryPartThroughLaunchActivationAndQuit) {
+    ASSERT_TRUE(defaults.set("textDiagnostics", true));
+    hotKeys->installResult = core::failure("no key handler");
+    App& application = launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});
+    EXPECT_EQ(textDiagnostics->installs, 1);
+    EXPECT_EQ(saver->syncs, 1);
+    EXPECT_EQ(settings->made, 1);
+    EXPECT_EQ(desklets->starts, 1);
+    EXPECT_EQ(application.statusLine().text(), "Could not register the weather shortcuts.");
+
+    workspace.activate();
+    EXPECT_EQ(loginItem->refreshes, 1);
+    EXPECT_GE(dock->geometryRefreshes, 1);
+
+    application.applicationWillTerminate();
+    EXPECT_EQ(hotKeys->removals, 1);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(AppWallpaper, AWorkspaceSwitchRereadsThePictures) {
 
 TEST_F(AppWallpaper, AnotherPictureRemovesTheWalkers) {
     ASSERT_TRUE(defaults.set("kelvaneSledEnabled", true));
-    parts.makeWalk = [] {
+    walkPart->walks = [] {
         struct StandingWalk final : SceneWalk {
             void advance(double, double, double) override {}
             bool isMoving() const override { return false; }

@@ -1,0 +1,27 @@
+// The settings window: built once at launch, brought forward on demand, and the controls
+// that other parts of the program update in place.
+#pragma once
+
+#include "kelvane/app/control/WeatherSettings.h"
+
+namespace kelvane {
+
+class SettingsWindowPart {
+public:
+    virtual ~SettingsWindowPart() = default;
+    // Builds the window without showing it.
+    virtual void make() = 0;
+    // Brings the window to the front.
+    virtual void show() = 0;
+    // The automatic-weather checkbox follows the weather control.
+    virtual void showAutomatic(OnOff automatic) = 0;
+};
+
+class NoSettingsWindow final : public SettingsWindowPart {
+public:
+    void make() override {}
+    void show() override {}
+    void showAutomatic(OnOff) override {}
+};
+
+} // namespace kelvane
