@@ -165,9 +165,9 @@ bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, 
     cairo_region_destroy(asked);
     cairo_region_subtract_rectangle(pending.get(), &repaint);
     paintImage(allocation, repaint, scale);
-    sharedFrame->put(FrameArea{(allocation.x + repaint.x) * scale,
-                               (allocation.y + repaint.y) * scale, repaint.width * scale,
-                               repaint.height * scale});
+    sharedFrame->put(core::PixelRect{(allocation.x + repaint.x) * scale,
+                                     (allocation.y + repaint.y) * scale, repaint.width * scale,
+                                     repaint.height * scale});
     return true;
 }
 

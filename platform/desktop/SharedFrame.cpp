@@ -86,7 +86,7 @@ bool SharedFrame::hasSize(int width, int height) const {
     return segment->image && segment->image->width == width && segment->image->height == height;
 }
 
-void SharedFrame::put(const FrameArea& area) {
+void SharedFrame::put(const core::PixelRect& area) {
     cairo_surface_flush(surface);
     XShmPutImage(display, window, segment->context, segment->image, area.x, area.y, area.x, area.y,
                  unsigned(area.width), unsigned(area.height), False);

@@ -3,19 +3,14 @@
 // compositor never sees a half-drawn frame and no frame crosses the socket.
 #pragma once
 
+#include "platform/core/PixelRect.h"
+
 #include <cairo.h>
 #include <memory>
 
 using Display = struct _XDisplay;
 
 namespace desktop {
-
-struct FrameArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 class SharedFrame {
 public:
@@ -34,7 +29,7 @@ public:
     cairo_surface_t* image() const { return surface; }
     // Copies the area of the image to the window and waits until the server has read it, so
     // that the next frame may paint into the same memory.
-    void put(const FrameArea& area);
+    void put(const core::PixelRect& area);
 
 private:
     struct Segment;

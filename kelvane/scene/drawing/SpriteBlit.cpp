@@ -19,14 +19,14 @@ std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
 } // namespace
 
 void blitOver(const PixelTarget& target, const PlacedSprite& sprite) {
-    const bool inside = sprite.left >= target.writable.left && sprite.top >= target.writable.top &&
-                        sprite.left + sprite.width <= target.writable.right &&
-                        sprite.top + sprite.height <= target.writable.bottom;
+    const core::PixelRect& writable = target.writable;
+    const bool inside = sprite.left >= writable.x && sprite.top >= writable.y &&
+                        sprite.left + sprite.width <= writable.right() &&
+                        sprite.top + sprite.height <= writable.bottom();
     for (const SpritePixel& pixel : sprite.pixels) {
         const int column = sprite.left + pixel.column;
         const int row = sprite.top + pixel.row;
-        if (!inside && (column < target.writable.left || column >= target.writable.right ||
-                        row < target.writable.top || row >= target.writable.bottom)) {
+        if (!inside && !writable.contains(column, row)) {
             continue;
         }
         std::uint8_t* address = target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride +
