@@ -16,6 +16,7 @@ fi
 if [ -z "${KELVANE_SESSION_DIR:-}" ]; then
   exec "$source_dir/tests/session/virtual-desktop.sh" run "${desktop_options[@]}" -- "$0" "$@"
 fi
+# shellcheck source=../tests/session/desktop-lib.sh
 source "$source_dir/tests/session/desktop-lib.sh"
 
 seconds="${1:-30}"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # toolchain
   cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
+  shellcheck
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev

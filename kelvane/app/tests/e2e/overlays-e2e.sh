@@ -5,7 +5,9 @@
 # no settings window when started by the login launcher.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 "$(kelvane_executable)" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
@@ -58,13 +60,19 @@ done
 # window is the root (or the window manager's desktop), never an overlay.
 xdotool mousemove 700 400
 eval "$(xdotool getmouselocation --shell)"
+# shellcheck disable=SC2153 # WINDOW comes from xdotool's --shell output
 under=$(printf '0x%x' "$WINDOW")
 ! grep -qx "$under" <<<"$overlays" || fail "the pointer hits overlay $under"
 # A right click there opens the window manager's desktop menu, which it only does for clicks
 # on the desktop itself.
-viewable_before="$(viewable_windows $(top_level_windows) | wc -l)"
+viewable_count() {
+  local windows
+  mapfile -t windows < <(top_level_windows)
+  viewable_windows "${windows[@]}" | wc -l
+}
+viewable_before="$(viewable_count)"
 xdotool click 3
-more_windows_than() { [ "$(viewable_windows $(top_level_windows) | wc -l)" -gt "$1" ]; }
+more_windows_than() { [ "$(viewable_count)" -gt "$1" ]; }
 wait_for 5 "the desktop menu" more_windows_than "$viewable_before"
 xdotool key Escape
 

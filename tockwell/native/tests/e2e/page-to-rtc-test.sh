@@ -10,7 +10,9 @@ if [[ ${WAKE_TEST_ISOLATED:-} != yes ]]; then
   ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
   exec unshare "${namespace[@]}" env WAKE_TEST_ISOLATED=yes "$0" "$@"
 fi
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 
 scratch=$KELVANE_SESSION_DIR/wake

@@ -2,7 +2,9 @@
 # Tockwell's window: labelled "main", 700 × 650, frameless, fixed size, transparent, visible
 # and focused, showing the page; the page's clock drags it and its power button closes it.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 
