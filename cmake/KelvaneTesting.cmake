@@ -8,12 +8,21 @@
 #   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
 #   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-compositor, --single-monitor).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
+#
+# kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ...)
+#   A GoogleTest executable that needs a display, run as a desktop test of that name.
+#
+# With BUILD_TESTING off these define nothing; a folder wraps its other test settings in
+# if(BUILD_TESTING).
 
 if(NOT TARGET unit_tests)
   add_custom_target(unit_tests)
 endif()
 
 function(kelvane_add_unit_tests name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
@@ -26,6 +35,9 @@ function(kelvane_add_unit_tests name)
 endfunction()
 
 function(kelvane_add_desktop_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND;DESKTOP_OPTIONS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 180)
@@ -38,4 +50,14 @@ function(kelvane_add_desktop_test name)
     RUN_SERIAL TRUE
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT "NO_AT_BRIDGE=1;KELVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELVANE_BUILD_DIR=${PROJECT_BINARY_DIR};KELVANE_BUNDLE_DIR=${KELVANE_BUNDLE_DIR}")
+endfunction()
+
+function(kelvane_add_desktop_test_program name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  kelvane_add_desktop_test(${name} COMMAND $<TARGET_FILE:${name}>)
 endfunction()
