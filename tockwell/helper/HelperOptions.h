@@ -24,7 +24,7 @@ struct HelperOptions {
     std::filesystem::path logFile() const { return dataFolder / helperLogFileName(); }
 };
 
-enum class HelperAction { Run, ShowUsage };
+enum class HelperAction { Run, ShowUsage, ShowVersion };
 
 struct HelperCommandLine {
     HelperAction action = HelperAction::Run;

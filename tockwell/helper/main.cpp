@@ -24,6 +24,10 @@ int main(int argumentCount, char** argumentValues) {
         std::cout << tockwell::helperUsage();
         return 0;
     }
+    if (commandLine->action == tockwell::HelperAction::ShowVersion) {
+        std::cout << "TockwellWakeHelper " TOCKWELL_VERSION "\n";
+        return 0;
+    }
     const tockwell::HelperOptions& options = commandLine->options;
     auto watcher = tockwell::ScheduleWatcher::create(options.scheduleFile(), options.recheck);
     if (!watcher) {
