@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
     // XWayland.
     gdk_set_allowed_backends("x11");
+    // The desktop entry's StartupWMClass, whatever name started the program.
+    gdk_set_program_class("Kelvane");
     Entry entry;
     GtkApplication* application =
         gtk_application_new(kelvane::kelvaneBundleIdentifier, G_APPLICATION_HANDLES_COMMAND_LINE);

@@ -13,6 +13,10 @@ window=$TOCKWELL_WINDOW
 read -r x y width height <<<"$(window_geometry "$window")"
 expect_equal "$width x $height" "700 x 650" "window size"
 expect_equal "$(window_property "$window" _NET_WM_NAME)" '"Tockwell"' "title"
+# Docks group the window with its launcher by the desktop entry's StartupWMClass.
+entry="$KELVANE_SOURCE_DIR/tockwell/native/install/local.chronelle.clock.desktop.in"
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+expect_equal "$(window_property "$window" WM_CLASS)" "\"$class\", \"$class\"" "window class"
 expect_equal "$(window_depth "$window")" 32 "depth of a transparent window"
 # Motif hints with the decorations flag set and no decorations.
 expect_equal "$(window_property "$window" _MOTIF_WM_HINTS)" "0x2, 0x0, 0x0, 0x0, 0x0" "frame"
