@@ -1,28 +1,35 @@
-# Installing a program's launcher: its starter script in bin and its desktop entry.
+# Installing a program's launcher and the files that name paths under the install prefix.
+#
+# kelvane_install_with_prefix(TEMPLATE file.in DESTINATION folder)
+#   Installs the template as DESTINATION/<its name without .in>, with @PREFIX@ replaced by
+#   the prefix chosen at install time (cmake --install --prefix, or CPack's).
 #
 # kelvane_install_launcher(STARTER script.in NAME starter ENTRY entry.desktop.in)
-#   Installs the starter as bin/NAME and the desktop entry as
-#   share/applications/<entry's name without .in>, its @LAUNCHER@ replaced by the starter's
-#   path under the prefix chosen at install time.
+#   Installs the starter as bin/NAME and the desktop entry into share/applications.
+
+function(kelvane_install_with_prefix)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TEMPLATE;DESTINATION" "")
+  get_filename_component(name ${arg_TEMPLATE} NAME)
+  string(REGEX REPLACE "\\.in$" "" name ${name})
+  install(CODE "
+    file(READ \"${arg_TEMPLATE}\" text)
+    string(REPLACE \"@PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" text \"\${text}\")
+    set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${arg_DESTINATION}/${name}\")
+    message(STATUS \"Installing: \${target}\")
+    file(WRITE \"\${target}\" \"\${text}\")
+  ")
+endfunction()
 
 function(kelvane_install_launcher)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "STARTER;NAME;ENTRY" "")
   install(PROGRAMS ${arg_STARTER} DESTINATION bin RENAME ${arg_NAME})
-  get_filename_component(entry_name ${arg_ENTRY} NAME)
-  string(REGEX REPLACE "\\.in$" "" entry_name ${entry_name})
-  install(CODE "
-    file(READ \"${arg_ENTRY}\" entry)
-    string(REPLACE \"@LAUNCHER@\" \"\${CMAKE_INSTALL_PREFIX}/bin/${arg_NAME}\" entry \"\${entry}\")
-    set(entry_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${entry_name}\")
-    message(STATUS \"Installing: \${entry_file}\")
-    file(WRITE \"\${entry_file}\" \"\${entry}\")
-  ")
+  kelvane_install_with_prefix(TEMPLATE ${arg_ENTRY} DESTINATION share/applications)
 endfunction()
 
 # kelvane_add_launcher_icon(NAME icon-name SVG file.svg [AFTER target...])
-#   AFTER names the targets that make the SVG in other folders. Puts the SVG into the build's icon theme (icons/hicolor/scalable/apps/NAME.svg), renders
+#   Puts the SVG into the build's icon theme (icons/hicolor/scalable/apps/NAME.svg), renders
 #   it at the usual bitmap sizes beside it with kelvane_icon_raster, and installs the lot
-#   under share/icons/hicolor.
+#   under share/icons/hicolor. AFTER names the targets that make the SVG in other folders.
 set(kelvane_icon_theme ${PROJECT_BINARY_DIR}/icons/hicolor)
 set(kelvane_icon_sizes 16 24 32 48 64 128 256)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What `cmake --install --strip` puts under a prefix, as a user's menu and shell meet it:
 # starters on PATH that run the bundle's programs, valid desktop entries named after the
-# application ids whose icons exist in every size, and programs without debug information.
+# application ids whose icons exist in every size, the wake helper's polkit policy naming the
+# installed scripts, and programs without debug information.
 set -euo pipefail
 build_dir=${1:?usage: install-test.sh BUILD_DIR}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-install.XXXXXX")
@@ -40,6 +41,14 @@ for entry in local.kelvane.app:kelvane:Kelvane local.chronelle.clock:tockwell:To
       fail "the ${size}px $id icon is $(file -b "$png")"
   done
 done
+
+policy="$root/share/polkit-1/actions/local.tockwell.wake-helper.policy"
+xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" ||
+  fail "the wake helper's polkit policy is not valid"
+while read -r script; do
+  [ -x "$scratch$script" ] || fail "the polkit policy names $script, which is not installed"
+done < <(sed -n 's|.*"org.freedesktop.policykit.exec.path">\(.*\)</annotate>|\1|p' "$policy")
+[ "$(grep -c 'policykit.exec.path' "$policy")" = 2 ] || fail "the policy should name both scripts"
 
 while read -r program; do
   if readelf -S "$program" | grep -q '\.debug_info'; then
