@@ -32,8 +32,8 @@ program_packages=(
 test_packages=(
   # checks and unit tests
   clang-format shellcheck googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # the install test
-  desktop-file-utils file libxml2-utils
+  # the install and package tests
+  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream
   # the virtual desktop of the tests and of the headless run
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin

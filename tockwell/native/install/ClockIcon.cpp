@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 namespace tockwell {
 namespace {
@@ -19,19 +21,25 @@ std::string number(double value) {
     return text.data();
 }
 
+// The pieces end to end; appended one by one, since GCC 12 at -O3 reports a false overlap
+// for "literal" + std::string.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
 // The point at a distance from the face's centre, angle in hours on the dial (0 = twelve).
 std::string dialPoint(double distance, double hours) {
     const double angle = hours / 12 * 2 * std::numbers::pi;
-    return number(centreX + std::sin(angle) * distance) + " " +
-           number(centreY - std::cos(angle) * distance);
+    return joined({number(centreX + std::sin(angle) * distance), " ",
+                   number(centreY - std::cos(angle) * distance)});
 }
 
 std::string line(double fromDistance, double toDistance, double hours) {
-    std::string path = "M";
-    path += dialPoint(fromDistance, hours);
-    path += "L";
-    path += dialPoint(toDistance, hours);
-    return path;
+    return joined({"M", dialPoint(fromDistance, hours), "L", dialPoint(toDistance, hours)});
 }
 
 std::string ticks() {
@@ -50,42 +58,37 @@ std::string bell(double hours) {
     const double halfWidth = 9;
     const double alongX = std::cos(angle) * halfWidth;
     const double alongY = std::sin(angle) * halfWidth;
-    return "M" + number(x - alongX) + " " + number(y - alongY) + "A" + number(halfWidth) + " " +
-           number(halfWidth) + " 0 0 1 " + number(x + alongX) + " " + number(y + alongY) + "Z";
+    return joined({"M", number(x - alongX), " ", number(y - alongY), "A", number(halfWidth), " ",
+                   number(halfWidth), " 0 0 1 ", number(x + alongX), " ", number(y + alongY), "Z"});
 }
 
-std::string element(const std::string& name, const std::string& attributes) {
-    return "<" + name + " " + attributes + "/>\n";
+// A path of round-capped strokes, or filled when fill is given.
+std::string path(std::string_view stroke, std::string_view width, const std::string& data,
+                 std::string_view fill = "none") {
+    return joined({"<path fill=\"", fill, "\" stroke=\"", stroke, "\" stroke-width=\"", width,
+                   "\" d=\"", data, "\"/>\n"});
 }
 
 } // namespace
 
 std::string clockIconSvg() {
+    const std::string rimColour = joined({rim, "\" stroke-opacity=\"0.85"});
     const std::string bells = bell(-1.6) + bell(1.6);
     const std::string feet =
         line(faceRadius, faceRadius + 6, 4.8) + line(faceRadius, faceRadius + 6, 7.2);
     const std::string hands = line(0, 10, 10) + line(0, 15, 2);
-    const std::string face = "cx=\"" + number(centreX) + "\" cy=\"" + number(centreY) + "\" r=\"" +
-                             number(faceRadius) + "\"";
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
-           "viewBox=\"0 0 64 64\">\n"
-           "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" +
-           element("path", "fill=\"none\" stroke=\"" + std::string(rim) +
-                               "\" stroke-opacity=\"0.85\" stroke-width=\"7\" d=\"" + feet + "\"") +
-           element("path",
-                   "fill=\"none\" stroke=\"#ffffff\" stroke-width=\"4\" d=\"" + feet + "\"") +
-           element("path", "fill=\"#ffffff\" stroke=\"" + std::string(rim) +
-                               "\" stroke-opacity=\"0.85\" stroke-width=\"3\" d=\"" + bells +
-                               "\"") +
-           element("circle", face + " fill=\"#ffffff\" stroke=\"" + std::string(rim) +
-                                 "\" stroke-opacity=\"0.85\" stroke-width=\"4\"") +
-           element("path", "fill=\"none\" stroke=\"" + std::string(rim) +
-                               "\" stroke-width=\"1.6\" d=\"" + ticks() + "\"") +
-           element("path", "fill=\"none\" stroke=\"" + std::string(rim) +
-                               "\" stroke-width=\"3\" d=\"" + hands + "\"") +
-           element("circle", "cx=\"" + number(centreX) + "\" cy=\"" + number(centreY) +
-                                 "\" r=\"2.2\" fill=\"#c0392b\"") +
-           "</g>\n</svg>\n";
+    const std::string centre =
+        joined({"cx=\"", number(centreX), "\" cy=\"", number(centreY), "\""});
+    return joined(
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+         "viewBox=\"0 0 64 64\">\n"
+         "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
+         path(rimColour, "7", feet), path("#ffffff", "4", feet),
+         path(rimColour, "3", bells, "#ffffff"),
+         joined({"<circle ", centre, " r=\"", number(faceRadius), "\" fill=\"#ffffff\" stroke=\"",
+                 rimColour, "\" stroke-width=\"4\"/>\n"}),
+         path(rim, "1.6", ticks()), path(rim, "3", hands),
+         joined({"<circle ", centre, " r=\"2.2\" fill=\"#c0392b\"/>\n"}), "</g>\n</svg>\n"});
 }
 
 } // namespace tockwell
