@@ -1,8 +1,10 @@
 // Time per frame of the weather scene: one simulation step, one whole frame, and the parts of
-// a frame (the clear, the clouds, the flakes) so that it shows where the time goes.
+// a frame (the clear, the clouds, the flakes) so that it shows where the time goes, and a
+// frame of the walk alone.
 
 #include "kelvane/scene/drawing/CloudLayer.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DrawnWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
 #include "kelvane/scene/drawing/PicturePainting.h"
@@ -22,11 +24,14 @@ using namespace kelvane;
 constexpr int frameWidth = 1920;
 constexpr int frameHeight = 1080;
 
-std::shared_ptr<const CloudTexture> cloudTexture() {
+std::string resourcesFolder() {
     const char* bundle = std::getenv("KELVANE_BUNDLE_DIR");
-    const std::string resources =
-        bundle ? std::string(bundle) + "/Contents/Resources" : KELVANE_BUILD_RESOURCES;
-    static const auto texture = loadCloudTexture(resources + "/" + cloudPictureName + ".png");
+    return bundle ? std::string(bundle) + "/Contents/Resources" : KELVANE_BUILD_RESOURCES;
+}
+
+std::shared_ptr<const CloudTexture> cloudTexture() {
+    static const auto texture =
+        loadCloudTexture(resourcesFolder() + "/" + cloudPictureName + ".png");
     return texture ? *texture : nullptr;
 }
 
@@ -131,6 +136,46 @@ void drawMonospacedClock(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(cache.count());
 }
 BENCHMARK(drawMonospacedClock)->Unit(benchmark::kMicrosecond);
+
+// A 16:9 desktop showing one of the application's pictures, the walkers half way across
+// with the prints of their crossing behind them, and nothing else moving.
+std::unique_ptr<KelvaneScene> walkScene() {
+    auto scene = std::make_unique<KelvaneScene>(core::Rect(0, 0, frameWidth, frameHeight),
+                                                std::make_shared<core::SeededRandomSource>(1));
+    scene->setChristmas(false);
+    scene->setDesktopImageSize(core::Size{3840, 2160});
+    const auto bundle = core::Bundle::open(std::filesystem::path(resourcesFolder()) / "../..");
+    auto walk = std::make_shared<DrawnWalk>(bundle ? WalkSprites::load(*bundle) : nullptr);
+    scene->setWalk(walk);
+    for (int step = 0; step < 30 * 30; ++step) {
+        scene->advance(1.0 / 30);
+    }
+    return scene;
+}
+
+// One walk frame as the overlay draws it: the part of the band the travellers move in, and
+// (side by side) the whole frame it would cost without it.
+void drawWalkFrame(benchmark::State& state, bool wholeFrame) {
+    const auto scene = walkScene();
+    FrameSurface frame;
+    SceneRenderer renderer;
+    DrawContext drawContext;
+    drawContext.backingScale = 1;
+    std::optional<core::Rect> travellers;
+    scene->setNeedsDisplayHandler([&travellers](const core::Rect& region) { travellers = region; });
+    for (auto iteration : state) {
+        scene->advance(1.0 / 30);
+        if (!wholeFrame) {
+            drawContext.dirtyRect = travellers;
+        }
+        renderer.draw(frame.context.get(), *scene, drawContext);
+        cairo_surface_flush(frame.surface.get());
+    }
+    const auto* walk = dynamic_cast<const KelvaneWalk*>(scene->walk().get());
+    state.counters["prints"] = walk ? walk->trackCount() : 0;
+}
+BENCHMARK_CAPTURE(drawWalkFrame, band, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawWalkFrame, wholeFrame, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,7 +6,8 @@
 #
 # kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
 #   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
-#   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-compositor, --single-monitor).
+#   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-panel,
+#   --no-compositor, --single-monitor).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
 #
 # kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ...)

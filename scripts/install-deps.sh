@@ -20,7 +20,7 @@ program_packages=(
   cmake g++ pkg-config make
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
-  libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev
+  libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
   # what the programs run: the alarm sounds' GStreamer elements and audio sinks, the SVG
   # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wake the

@@ -6,6 +6,7 @@
 #include "kelvane/app/AppParts.h"
 #include "kelvane/app/AppServices.h"
 #include "kelvane/app/LaunchOptions.h"
+#include "kelvane/app/Overlay.h"
 #include "kelvane/app/StatusLine.h"
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
@@ -23,17 +24,9 @@
 
 namespace kelvane {
 
-// One screen's weather: the scene and the window that shows it. The window goes first when
-// an overlay is destroyed, so it never draws a scene that is gone.
-struct Overlay {
-    std::unique_ptr<KelvaneScene> scene;
-    std::unique_ptr<desktop::OverlayWindow> window;
-    desktop::Screen screen; // as last seen by rebuildScreens
-};
-
 enum class SunRefresh { whenPictureChanged, always };
 
-class App final : public WeatherTargets {
+class App final : public WeatherTargets, public DockHost {
 public:
     App(AppServices services, AppParts parts, LaunchOptions launch);
     ~App() override;
@@ -59,6 +52,9 @@ public:
     bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
     void refreshChristmas();
     void applyWalkSetting();
+    // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
+    void changeWalk(bool on);
+    void changeSled(bool on);
     void occlusionChanged();
     void compositorChanged();
 
@@ -79,6 +75,10 @@ public:
     void showStatus(const std::string& text) override { message.show(text); }
     void showAutomatic(OnOff automatic) override;
 
+    // What the dock part works on and reports to.
+    std::vector<Overlay>& dockOverlays() override { return overlayList; }
+    void showDockState(const DockState& state) override;
+
     const std::vector<Overlay>& overlays() const { return overlayList; }
     std::vector<std::string> overlayKeys() const;
     WeatherControl& weather() { return weatherControl; }
@@ -93,6 +93,7 @@ private:
     void tick();
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
+    void storeWalkSwitch(const char* key, bool on);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
@@ -104,6 +105,7 @@ private:
     WeatherControl weatherControl;
     MenuActions menuActions;
     std::unique_ptr<desktop::StatusItem> status;
+    DockState dockState;
 
     std::vector<Overlay> overlayList;
     core::TimerId wallpaperTimer = core::noTimer;

@@ -49,7 +49,7 @@ void App::advanceOverlay(Overlay& overlay, double seconds) {
     if (!moves(scene) || !overlay.window->isShowing()) {
         return;
     }
-    scene.advance(seconds);
+    overlay.repaint->step(seconds);
     parts.dock->refreshSnowWindow(scene);
     if (!scene.isActive() && !scene.isWalking() && !scene.showsTree() && !scene.hasVisibleSnow()) {
         overlay.window->orderOut();

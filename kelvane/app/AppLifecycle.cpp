@@ -12,9 +12,12 @@ constexpr double wallpaperPollSeconds = 5.0;
 
 App::App(AppServices appServices, AppParts appParts, LaunchOptions launchOptions)
     : services(std::move(appServices)), parts(std::move(appParts)), launch(launchOptions),
-      weatherControl(services.defaults, services.scheduler, *services.random, *this) {}
+      weatherControl(services.defaults, services.scheduler, *services.random, *this) {
+    parts.dock->attach(this);
+}
 
 App::~App() {
+    parts.dock->attach(nullptr);
     status.reset();
     services.scheduler.cancel(wallpaperTimer);
     services.scheduler.cancel(timer);

@@ -31,6 +31,7 @@ void App::rebuildScreens() {
         previousByKey.erase(found);
         overlay.screen = screen;
         overlay.window->setFrame(screen.frame);
+        overlay.repaint->setPixelsPerPoint(screen.scaleFactor);
         overlay.scene->setBounds(core::Rect(core::Point{}, screen.frame.size));
         updateSun(overlay, screen, SunRefresh::always);
         overlayList.push_back(std::move(overlay));
@@ -75,9 +76,8 @@ Overlay App::makeOverlay(const desktop::Screen& screen) {
     handlers.showingChanged = [this] { occlusionChanged(); };
     overlay.window = services.windows.makeOverlay(screen, std::move(handlers));
 
-    desktop::OverlayWindow* window = overlay.window.get();
-    overlay.scene->setNeedsDisplayHandler(
-        [window](const core::Rect& region) { window->setNeedsDisplay(region); });
+    overlay.repaint =
+        std::make_unique<OverlayRepaint>(*overlay.scene, *overlay.window, screen.scaleFactor);
     updateSun(overlay, screen, SunRefresh::always);
     return overlay;
 }

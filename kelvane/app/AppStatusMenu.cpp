@@ -11,7 +11,7 @@ void App::makeMenu() {
     connectMenuActions();
     status = services.makeStatusItem(desktop::StatusItemHandlers{
         .activate = [this](const core::MenuItem& item) { menuActions.dispatch(item); },
-        .menuOpening = {},
+        .menuOpening = [this] { parts.dock->refreshGeometry(); },
     });
     if (!status) {
         return;
@@ -26,13 +26,16 @@ void App::makeMenu() {
 
 void App::rebuildMenu() {
     if (status) {
-        status->setMenu(buildStatusMenu(StatusMenuContent{}));
+        StatusMenuContent content;
+        content.dockPermission = dockState.accessControls;
+        status->setMenu(buildStatusMenu(content));
     }
 }
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     rebuildMenu();
+    parts.dock->refreshGeometry();
     message.show(confirmation);
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
@@ -42,6 +45,7 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 
 } // namespace kelvane

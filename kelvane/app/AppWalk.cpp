@@ -1,12 +1,10 @@
 // App: the walker and the sled on the application's own wallpapers, and which overlays that
 // keeps on screen.
 #include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneWalkSettings.h"
 
 namespace kelvane {
 namespace {
-
-constexpr const char* walkKey = "kelvaneWalkEnabled";
-constexpr const char* sledKey = "kelvaneSledEnabled";
 
 // None when both switches are off.
 std::optional<Travellers> travellers(bool walk, bool sled) {
@@ -21,9 +19,29 @@ std::optional<Travellers> travellers(bool walk, bool sled) {
 
 } // namespace
 
+void App::changeWalk(bool on) {
+    storeWalkSwitch(KelvaneWalkSettings::key, on);
+}
+
+void App::changeSled(bool on) {
+    storeWalkSwitch(KelvaneWalkSettings::sledKey, on);
+}
+
+// A switch that cannot be stored still applies for this run; the status line says why.
+void App::storeWalkSwitch(const char* key, bool on) {
+    if (auto stored = services.defaults.set(key, on); !stored) {
+        message.show(kelvaneText("Einstellung konnte nicht gespeichert werden: ",
+                                 "Could not store the setting: ") +
+                     stored.error().message);
+    }
+    parts.saver->syncSettings();
+    applyWalkSetting();
+}
+
 void App::applyWalkSetting() {
     const std::optional<Travellers> wanted =
-        travellers(services.defaults.boolValue(walkKey), services.defaults.boolValue(sledKey));
+        travellers(services.defaults.boolValue(KelvaneWalkSettings::key),
+                   services.defaults.boolValue(KelvaneWalkSettings::sledKey));
     bool animates = false;
     for (Overlay& overlay : overlayList) {
         applyWalk(overlay, wanted);

@@ -43,11 +43,6 @@ bool App::anySceneHasVisibleSnow() const {
         overlayList, [](const Overlay& overlay) { return overlay.scene->hasVisibleSnow(); });
 }
 
-// On X11 the Dock is measured from window properties, which needs no permission.
-bool App::dockMeasurable() const {
-    return true;
-}
-
 void App::applyOptions(const WeatherOptions& options) {
     for (Overlay& overlay : overlayList) {
         overlay.scene->setOptions(options);

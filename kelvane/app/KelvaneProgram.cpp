@@ -1,7 +1,10 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/view/SceneView.h"
+#include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
+#include "kelvane/scene/drawing/DockSnowDrawing.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -23,6 +26,20 @@ std::shared_ptr<const CloudTexture> bundleCloudTexture() {
         return nullptr;
     }
     return sharedCloudTexture(*bundle);
+}
+
+// Without the bundle the walk has no sprites; its prints are still drawn.
+std::shared_ptr<const WalkSprites> bundleWalkSprites() {
+    const auto bundle = core::Bundle::main();
+    return bundle ? WalkSprites::shared(*bundle) : nullptr;
+}
+
+// The parts that need the program's own services are made by it and handed in.
+AppParts productParts(std::shared_ptr<DockPart> dock) {
+    AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.dock = std::move(dock);
+    return parts;
 }
 
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
@@ -48,6 +65,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      dockProbe(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -66,6 +84,8 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                   },
               .quit = std::move(quit),
           },
-          AppParts{}, launchOptions) {}
+          productParts(
+              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow)),
+          launchOptions) {}
 
 } // namespace kelvane

@@ -9,8 +9,10 @@
 #include "platform/desktop/DesktopPictureReader.h"
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/GtkDockSnowWindow.h"
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
+#include "platform/desktop/X11DockProbe.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +39,8 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::X11DockProbe dockProbe;
+    desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;
 };
 

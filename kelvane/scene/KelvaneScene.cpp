@@ -27,6 +27,7 @@ void KelvaneScene::setChristmas(bool wanted) {
 
 void KelvaneScene::setWalk(std::shared_ptr<SceneWalk> walk) {
     walkAnimation = std::move(walk);
+    walkRedraw = {};
     requestWholeDisplay();
 }
 

@@ -103,6 +103,9 @@ public:
     bool showsTree() const;
     bool isWalking() const;
     bool animatesWalk() const;
+    // Where the last step changed the walk: the travellers' stretch of the lowest third of
+    // the desktop picture, a little grown; the whole view when there is no picture.
+    core::Rect walkBand() const;
     bool hasDockSnow() const { return !snowpack.isEmpty(); }
     bool hasVisibleSnow() const;
     // Whether the animation timer must keep running for this scene.
@@ -130,6 +133,7 @@ private:
     bool christmasWanted = false;
     bool clockShown = false;
     std::shared_ptr<SceneWalk> walkAnimation;
+    WalkSpan walkRedraw; // where the last step moved the travellers
     std::optional<core::Size> desktopImage;
     std::optional<std::filesystem::path> desktopFile;
     core::Rect dockFrame;

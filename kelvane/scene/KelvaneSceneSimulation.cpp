@@ -84,7 +84,11 @@ void KelvaneScene::advance(double seconds) {
     elapsedSeconds += seconds;
     if (const auto image = imageSize(); image && image->height > 0 && walkAnimation) {
         const double covering = flakeList.empty() ? 0 : (weather.intensity + 0.25) / 60;
-        walkAnimation->advance(seconds, image->width / image->height, covering);
+        const double aspect = image->width / image->height;
+        const WalkSpan before = walkAnimation->travellerSpan(aspect);
+        walkAnimation->advance(seconds, aspect, covering);
+        const WalkSpan after = walkAnimation->travellerSpan(aspect);
+        walkRedraw = {std::min(before.left, after.left), std::max(before.right, after.right)};
     }
     const bool running = endless || elapsedSeconds < deadlineSeconds;
     approach(windSpeed, weather.windStrength * (104 + 30 * std::sin(elapsedSeconds * 0.4)),
@@ -232,14 +236,20 @@ void KelvaneScene::requestStepDisplay(bool wasActive) const {
         requestWholeDisplay();
         return;
     }
+    // Only the walk can move now.
+    requestDisplay(walkBand());
+}
+
+core::Rect KelvaneScene::walkBand() const {
     if (!desktopImage) {
-        requestWholeDisplay();
-        return;
+        return viewBounds;
     }
-    // Only the walk can move now, and it stays in the lowest third of the picture.
+    // The travellers' stretch of the lowest third of the picture.
     const core::Rect picture = kelvaneImageFrame(*desktopImage, viewBounds);
-    const core::Rect band(picture.origin, {picture.width(), picture.height() * 0.32});
-    requestDisplay(band.insetBy(-2, -2).intersection(viewBounds));
+    const WalkSpan span = walkAnimation ? walkRedraw : WalkSpan{};
+    const core::Rect band(picture.minX() + span.left * picture.width(), picture.minY(),
+                          (span.right - span.left) * picture.width(), picture.height() * 0.32);
+    return band.insetBy(-2, -2).intersection(viewBounds);
 }
 
 } // namespace kelvane

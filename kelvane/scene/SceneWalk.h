@@ -3,6 +3,12 @@
 
 namespace kelvane {
 
+// A stretch of the picture's width, fractions (0 left edge, 1 right edge).
+struct WalkSpan {
+    double left = 0;
+    double right = 1;
+};
+
 class SceneWalk {
 public:
     virtual ~SceneWalk() = default;
@@ -11,6 +17,12 @@ public:
     virtual void advance(double seconds, double aspect, double covering) = 0;
     // False while the walk only waits for its prints to be covered.
     virtual bool isMoving() const = 0;
+    // Where the travellers are drawn now, shadows included; a walk that cannot tell says the
+    // whole width.
+    virtual WalkSpan travellerSpan(double aspect) const {
+        (void)aspect;
+        return {};
+    }
 };
 
 } // namespace kelvane

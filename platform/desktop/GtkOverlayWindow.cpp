@@ -1,10 +1,12 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/CompositedMapping.h"
 #include "platform/desktop/GdkScreenList.h"
 
 #include <cmath>
 #include <gdk/gdkx.h>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -15,9 +17,11 @@ constexpr GdkRectangle wholeArea{0, 0, 1 << 20, 1 << 20};
 } // namespace
 
 GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers,
-                                   ScreenBlanking& screenBlanking)
-    : handlers(std::move(overlayHandlers)), blanking(screenBlanking), screenFrame(screen.frame) {
+                                   ScreenBlanking& screenBlanking, FullscreenWatch& fullscreenWatch)
+    : handlers(std::move(overlayHandlers)), blanking(screenBlanking), fullscreen(fullscreenWatch),
+      screenFrame(screen.frame) {
     blankingListener = blanking.addListener([this] { reportShowing(); });
+    fullscreenListener = fullscreen.addListener([this] { reportShowing(); });
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(window);
     GtkWindow* gtkWindow = GTK_WINDOW(window);
@@ -58,6 +62,7 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
 
 GtkOverlayWindow::~GtkOverlayWindow() {
     blanking.removeListener(blankingListener);
+    fullscreen.removeListener(fullscreenListener);
     g_signal_handlers_disconnect_by_data(window, this);
     g_signal_handlers_disconnect_by_data(area, this);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
@@ -96,19 +101,15 @@ void GtkOverlayWindow::compositedChanged(GdkScreen*, gpointer self) {
     static_cast<GtkOverlayWindow*>(self)->updateMapping();
 }
 
-// Without a compositor an ARGB window shows black, so it stays unmapped until one runs.
 void GtkOverlayWindow::updateMapping() {
-    const bool shouldMap = wanted && gdk_screen_is_composited(gtk_widget_get_screen(window));
-    if (shouldMap && !gtk_widget_get_visible(window)) {
-        gtk_widget_show(window);
-    } else if (!shouldMap && gtk_widget_get_visible(window)) {
-        gtk_widget_hide(window);
-    }
+    mapWhenComposited(window, wanted ? Wanted::onScreen : Wanted::offScreen);
 }
 
-// A blanked screen shows nothing, so there is nothing to animate or draw.
+// A blanked screen, or one under a fullscreen window, shows nothing of the overlay, so there
+// is nothing to animate or draw.
 bool GtkOverlayWindow::isShowing() const {
-    return wanted && isMapped && !blanking.isBlanked();
+    return wanted && isMapped && !blanking.isBlanked() &&
+           !fullscreen.covers(deviceRectangle(gtk_widget_get_display(window), screenFrame));
 }
 
 void GtkOverlayWindow::reportShowing() const {
@@ -155,19 +156,24 @@ bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, 
     }
     cairo_region_union_rectangle(paintedArea.get(), &clip);
     // The clip spans the whole window whatever was asked for, so only what was asked for is
-    // painted; a clip with nothing asked for (an expose) is painted whole.
-    cairo_region_t* asked = cairo_region_copy(pending.get());
-    cairo_region_intersect_rectangle(asked, &clip);
-    GdkRectangle repaint = clip;
-    if (!cairo_region_is_empty(asked)) {
-        cairo_region_get_extents(asked, &repaint);
+    // painted and put on the window; a clip with nothing asked for (an expose) is painted
+    // whole.
+    RegionHandle repaint(cairo_region_copy(pending.get()));
+    cairo_region_intersect_rectangle(repaint.get(), &clip);
+    if (cairo_region_is_empty(repaint.get())) {
+        cairo_region_union_rectangle(repaint.get(), &clip);
     }
-    cairo_region_destroy(asked);
-    cairo_region_subtract_rectangle(pending.get(), &repaint);
-    paintImage(allocation, repaint, scale);
-    sharedFrame->put(core::PixelRect{(allocation.x + repaint.x) * scale,
-                                     (allocation.y + repaint.y) * scale, repaint.width * scale,
-                                     repaint.height * scale});
+    cairo_region_subtract(pending.get(), repaint.get());
+    paintImage(allocation, repaint.get(), scale);
+    std::vector<core::PixelRect> areas(std::size_t(cairo_region_num_rectangles(repaint.get())));
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        GdkRectangle part;
+        cairo_region_get_rectangle(repaint.get(), int(index), &part);
+        areas[index] =
+            core::PixelRect{(allocation.x + part.x) * scale, (allocation.y + part.y) * scale,
+                            part.width * scale, part.height * scale};
+    }
+    sharedFrame->put(areas);
     return true;
 }
 
@@ -202,15 +208,17 @@ void GtkOverlayWindow::useGdkBuffers(gboolean buffered) {
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
-void GtkOverlayWindow::paintImage(const GtkAllocation& allocation, const GdkRectangle& repaint,
+void GtkOverlayWindow::paintImage(const GtkAllocation& allocation, const cairo_region_t* repaint,
                                   int scale) {
     cairo_surface_t* image = sharedFrame->image();
     cairo_surface_set_device_scale(image, scale, scale);
     cairo_t* painting = cairo_create(image);
     cairo_translate(painting, allocation.x, allocation.y);
-    cairo_rectangle(painting, repaint.x, repaint.y, repaint.width, repaint.height);
+    gdk_cairo_region(painting, repaint);
     cairo_clip(painting);
-    handlers.draw(painting, dirtyPoints(repaint), scale);
+    GdkRectangle extents;
+    cairo_region_get_extents(repaint, &extents);
+    handlers.draw(painting, dirtyPoints(extents), scale);
     cairo_destroy(painting);
 }
 
@@ -270,7 +278,7 @@ gboolean GtkOverlayWindow::unmapped(GtkWidget*, GdkEvent*, gpointer self) {
 
 std::unique_ptr<OverlayWindow> GtkWindowFactory::makeOverlay(const Screen& screen,
                                                              OverlayHandlers handlers) {
-    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking);
+    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen);
 }
 
 } // namespace desktop

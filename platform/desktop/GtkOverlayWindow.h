@@ -2,6 +2,7 @@
 // skipped by taskbar and pager, never focused, with an empty input shape once mapped.
 #pragma once
 
+#include "platform/desktop/FullscreenWatch.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenBlanking.h"
 #include "platform/desktop/SharedFrame.h"
@@ -13,7 +14,8 @@ namespace desktop {
 
 class GtkOverlayWindow final : public OverlayWindow {
 public:
-    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking);
+    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking,
+                     FullscreenWatch& fullscreen);
     ~GtkOverlayWindow() override;
     GtkOverlayWindow(const GtkOverlayWindow&) = delete;
     GtkOverlayWindow& operator=(const GtkOverlayWindow&) = delete;
@@ -35,7 +37,7 @@ private:
     bool paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale);
     bool makeSharedFrame(int width, int height);
     void useGdkBuffers(gboolean buffered);
-    void paintImage(const GtkAllocation& allocation, const GdkRectangle& repaint, int scale);
+    void paintImage(const GtkAllocation& allocation, const cairo_region_t* repaint, int scale);
     void addPending(const GdkRectangle& rectangle);
     // A rectangle of the window's y-down points as the draw handler's y-up dirty rectangle.
     core::Rect dirtyPoints(const GdkRectangle& rectangle) const;
@@ -47,6 +49,8 @@ private:
     OverlayHandlers handlers;
     ScreenBlanking& blanking;
     ScreenBlanking::ListenerId blankingListener = 0;
+    FullscreenWatch& fullscreen;
+    FullscreenWatch::ListenerId fullscreenListener = 0;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
     // How frames reach the window: GDK's per-frame buffer, or a frame shared with the server.
@@ -56,11 +60,12 @@ private:
     struct RegionRelease {
         void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
     };
+    using RegionHandle = std::unique_ptr<cairo_region_t, RegionRelease>;
     // What the current frame clock frame has put on the window so far.
     gint64 paintedFrame = -1;
-    std::unique_ptr<cairo_region_t, RegionRelease> paintedArea;
+    RegionHandle paintedArea;
     // Asked to be repainted and not painted yet, in the window's y-down points.
-    std::unique_ptr<cairo_region_t, RegionRelease> pending;
+    RegionHandle pending;
     core::Rect screenFrame;
     bool wanted = false;
     bool isMapped = false;
@@ -68,12 +73,13 @@ private:
 
 class GtkWindowFactory final : public WindowFactory {
 public:
-    explicit GtkWindowFactory(GdkDisplay* display) : blanking(display) {}
+    explicit GtkWindowFactory(GdkDisplay* display) : blanking(display), fullscreen(display) {}
     std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
                                                OverlayHandlers handlers) override;
 
 private:
     ScreenBlanking blanking;
+    FullscreenWatch fullscreen;
 };
 
 } // namespace desktop

@@ -33,12 +33,11 @@ ScreenBlanking::~ScreenBlanking() {
 }
 
 ScreenBlanking::ListenerId ScreenBlanking::addListener(std::function<void()> listener) {
-    listeners.emplace(++lastListener, std::move(listener));
-    return lastListener;
+    return listeners.add(std::move(listener));
 }
 
 void ScreenBlanking::removeListener(ListenerId listener) {
-    listeners.erase(listener);
+    listeners.remove(listener);
 }
 
 GdkFilterReturn ScreenBlanking::serverEvent(GdkXEvent* xEvent, GdkEvent*, gpointer self) {
@@ -53,11 +52,7 @@ GdkFilterReturn ScreenBlanking::serverEvent(GdkXEvent* xEvent, GdkEvent*, gpoint
         blanking->blanked = nowBlanked;
         core::logInfo(nowBlanked ? "The screens are blanked; the weather pauses."
                                  : "The screens are back.");
-        // A listener may remove itself while being told.
-        const auto listeners = blanking->listeners;
-        for (const auto& [id, listener] : listeners) {
-            listener();
-        }
+        blanking->listeners.tellAll();
     }
     return GDK_FILTER_CONTINUE;
 }

@@ -2,15 +2,16 @@
 // extension, with a notice to every listener when that changes.
 #pragma once
 
+#include "platform/core/Listeners.h"
+
 #include <functional>
 #include <gdk/gdk.h>
-#include <map>
 
 namespace desktop {
 
 class ScreenBlanking {
 public:
-    using ListenerId = unsigned;
+    using ListenerId = core::Listeners::Id;
 
     explicit ScreenBlanking(GdkDisplay* display);
     ~ScreenBlanking();
@@ -27,8 +28,7 @@ private:
     GdkDisplay* display;
     int eventBase = -1;
     bool blanked = false;
-    ListenerId lastListener = 0;
-    std::map<ListenerId, std::function<void()>> listeners;
+    core::Listeners listeners;
 };
 
 } // namespace desktop

@@ -86,10 +86,12 @@ bool SharedFrame::hasSize(int width, int height) const {
     return segment->image && segment->image->width == width && segment->image->height == height;
 }
 
-void SharedFrame::put(const core::PixelRect& area) {
+void SharedFrame::put(std::span<const core::PixelRect> areas) {
     cairo_surface_flush(surface);
-    XShmPutImage(display, window, segment->context, segment->image, area.x, area.y, area.x, area.y,
-                 unsigned(area.width), unsigned(area.height), False);
+    for (const core::PixelRect& area : areas) {
+        XShmPutImage(display, window, segment->context, segment->image, area.x, area.y, area.x,
+                     area.y, unsigned(area.width), unsigned(area.height), False);
+    }
     XSync(display, False);
 }
 

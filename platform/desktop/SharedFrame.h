@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 #include <memory>
+#include <span>
 
 using Display = struct _XDisplay;
 
@@ -27,9 +28,9 @@ public:
     bool hasSize(int width, int height) const;
     // An image surface on the shared pixels (y down, one unit per pixel); null unless ready.
     cairo_surface_t* image() const { return surface; }
-    // Copies the area of the image to the window and waits until the server has read it, so
-    // that the next frame may paint into the same memory.
-    void put(const core::PixelRect& area);
+    // Copies the areas of the image to the window and waits until the server has read them,
+    // so that the next frame may paint into the same memory.
+    void put(std::span<const core::PixelRect> areas);
 
 private:
     struct Segment;

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A private desktop for end-to-end tests and for running Kelvane without a display:
 # an X server with two monitors side by side, a session bus, a window manager, a
-# compositor and a bottom panel with a tray (optionally a dock). It runs one command
-# inside, then stops exactly what it started, whatever the command's outcome.
+# compositor and a bottom panel with a tray (optionally a dock as well, or instead). It runs
+# one command inside, then stops exactly what it started, whatever the command's outcome.
 #
-#   virtual-desktop.sh run [--dock] [--no-compositor] [--single-monitor] [--keep] -- COMMAND...
+#   virtual-desktop.sh run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND...
 #
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, KELVANE_SESSION_DIR (a scratch
 # folder that also holds the logs of the desktop's programs), KELVANE_TOOLS_DIR (our
@@ -19,19 +19,21 @@ repository_root="$(cd "$session_source/../.." && pwd)"
 source "$session_source/desktop-lib.sh"
 
 usage() {
-  echo "usage: $0 run [--dock] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
+  echo "usage: $0 run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
   exit 2
 }
 
 [ "${1:-}" = run ] || usage
 shift
 with_dock=no
+with_panel=yes
 with_compositor=yes
 monitor_count=2
 keep_session=no
 while [ $# -gt 0 ]; do
   case "$1" in
     --dock) with_dock=yes ;;
+    --no-panel) with_panel=no ;;
     --no-compositor) with_compositor=no ;;
     --single-monitor) monitor_count=1 ;;
     --keep) keep_session=yes ;;
@@ -236,12 +238,12 @@ arrange_monitors
 start_session_bus
 start_window_manager
 if [ "$with_compositor" = yes ]; then start_compositor; fi
-start_panel
+if [ "$with_panel" = yes ]; then start_panel; fi
 if [ "$with_dock" = yes ]; then start_dock; fi
 
 export KELVANE_SESSION_DIR="$session_dir"
 export KELVANE_TOOLS_DIR="$tools_dir"
-log "desktop ready on $DISPLAY ($monitor_count monitors, compositor: $with_compositor, dock: $with_dock)"
+log "desktop ready on $DISPLAY ($monitor_count monitors, compositor: $with_compositor, panel: $with_panel, dock: $with_dock)"
 
 set +e
 setsid "$@" &

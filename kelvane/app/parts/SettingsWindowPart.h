@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kelvane/app/control/WeatherSettings.h"
+#include "kelvane/app/parts/DockPart.h"
 
 namespace kelvane {
 
@@ -15,6 +16,8 @@ public:
     virtual void show() = 0;
     // The automatic-weather checkbox follows the weather control.
     virtual void showAutomatic(OnOff automatic) = 0;
+    // The dock line and the access button follow each measurement of the dock.
+    virtual void showDockState(const DockState& state) = 0;
 };
 
 class NoSettingsWindow final : public SettingsWindowPart {
@@ -22,6 +25,7 @@ public:
     void make() override {}
     void show() override {}
     void showAutomatic(OnOff) override {}
+    void showDockState(const DockState&) override {}
 };
 
 } // namespace kelvane

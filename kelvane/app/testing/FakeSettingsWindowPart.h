@@ -12,10 +12,12 @@ public:
     void make() override { ++made; }
     void show() override { ++shown; }
     void showAutomatic(OnOff automatic) override { shownAutomatic = automatic; }
+    void showDockState(const DockState& state) override { dockState = state; }
 
     int made = 0;
     int shown = 0;
     std::optional<OnOff> shownAutomatic;
+    std::optional<DockState> dockState;
 };
 
 } // namespace kelvane::testing

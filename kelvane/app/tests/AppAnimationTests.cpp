@@ -111,5 +111,33 @@ TEST_F(AppAnimation, AWalkNeedsOneOfTheApplicationsOwnPictures) {
     EXPECT_FALSE(application.isAnimating());
 }
 
+TEST_F(AppAnimation, TheWalkAndSledSwitchesAreStoredToldToTheSaverAndApplied) {
+    showOwnWallpaper();
+    walkPart->walks = [this] {
+        walk = std::make_shared<RecordingWalk>();
+        return walk;
+    };
+    App& application = launch();
+    const int syncsAtLaunch = saver->syncs;
+    EXPECT_FALSE(walk);
+
+    application.changeSled(true);
+    EXPECT_TRUE(defaults.boolValue("kelvaneSledEnabled"));
+    EXPECT_EQ(saver->syncs, syncsAtLaunch + 1);
+    ASSERT_TRUE(scene(0).walk());
+    EXPECT_FALSE(scene(1).walk()); // the other screen shows no picture of ours
+    EXPECT_TRUE(application.isAnimating());
+
+    application.changeWalk(true);
+    EXPECT_TRUE(defaults.boolValue("kelvaneWalkEnabled"));
+    EXPECT_EQ(walkPart->sent, (std::vector{Travellers::sled, Travellers::walkersAndSled}));
+
+    application.changeSled(false);
+    application.changeWalk(false);
+    EXPECT_EQ(saver->syncs, syncsAtLaunch + 4);
+    EXPECT_FALSE(scene(0).walk());
+    EXPECT_FALSE(application.isAnimating());
+}
+
 } // namespace
 } // namespace kelvane::testing

@@ -61,5 +61,20 @@ TEST_F(AppStatusMenu, ALanguageChangeRebuildsTheMenuInThatLanguage) {
     EXPECT_EQ(defaults.stringValue("kelvaneLanguage"), "de");
 }
 
+TEST_F(AppStatusMenu, WhatTheDockPartMeasuresReachesTheMenuTheToolTipAndTheSettings) {
+    launch();
+    const int measuredAtLaunch = dock->geometryRefreshes;
+    EXPECT_GT(measuredAtLaunch, 0);
+    EXPECT_FALSE(statusItem->choose(statusAction::requestDockAccess)) << "hidden while measurable";
+    EXPECT_EQ(dock->geometryRefreshes, measuredAtLaunch + 1) << "opening the menu measures";
+
+    dock->state = DockState{"Dock snow needs access to the X display.", DockStatusTone::warning,
+                            core::Visibility::shown, "Kelvane – Dock snow needs permission"};
+    ASSERT_TRUE(statusItem->choose(statusAction::requestDockAccess));
+    EXPECT_EQ(dock->accessRequests, 1);
+    EXPECT_EQ(statusItem->toolTip(), "Kelvane – Dock snow needs permission");
+    EXPECT_EQ(settings->dockState, dock->state);
+}
+
 } // namespace
 } // namespace kelvane::testing

@@ -1,4 +1,5 @@
 #include "kelvane/scene/KelvaneScene.h"
+#include "kelvane/scene/KelvaneWalk.h"
 #include "kelvane/scene/tests/SceneTestSupport.h"
 
 #include <algorithm>
@@ -134,6 +135,33 @@ TEST(SceneRedraw, EverythingElseRepaintsTheWholeView) {
         scene.advance(frameStep);
         EXPECT_EQ(recorder.regions, std::vector<core::Rect>{bounds}) << test.name;
     }
+}
+
+// The walkers' stretch of the band, before and after the step: a traveller that changes
+// (here the man gives way to the sled, which starts at the left) is erased where it was.
+TEST(SceneRedraw, AWalkAloneRepaintsOnlyWhereItsTravellersAre) {
+    KelvaneScene scene({0, 0, 1920, 1080}, std::make_shared<MiddleRandomSource>());
+    scene.setDesktopImageSize(core::Size{3840, 2160});
+    auto walk = std::make_shared<KelvaneWalk>();
+    scene.setWalk(walk);
+    for (int step = 0; step < 60 * 30; ++step) {
+        scene.advance(frameStep);
+    }
+    DisplayRecorder recorder(scene);
+    scene.advance(frameStep);
+    ASSERT_EQ(recorder.regions.size(), 1u);
+    const core::Rect region = recorder.regions.front();
+    const double man = walk->x() * 1920;
+    EXPECT_LT(region.minX(), man - 30);
+    EXPECT_GT(region.maxX(), man + 0.044 * 1920 + 30); // the dog ahead of him
+    EXPECT_LT(region.width(), 260);
+    EXPECT_NEAR(region.height(), 1080 * 0.32 + 2, 1e-9);
+
+    walk->setTravellers(false, true);
+    scene.advance(frameStep);
+    const core::Rect handOver = recorder.regions.back();
+    EXPECT_LT(handOver.minX(), 1);
+    EXPECT_GT(handOver.maxX(), man + 0.044 * 1920 + 30);
 }
 
 } // namespace

@@ -72,6 +72,11 @@ TrayPresence IndicatorStatusItem::trayPresence() const {
     return detectTrayPresence();
 }
 
+// Tray hosts show the indicator's title as its tool tip.
+void IndicatorStatusItem::setToolTip(const std::string& text) {
+    app_indicator_set_title(indicator, text.c_str());
+}
+
 void IndicatorStatusItem::menuShown(GtkWidget*, gpointer self) {
     auto* item = static_cast<IndicatorStatusItem*>(self);
     if (item->handlers.menuOpening) {

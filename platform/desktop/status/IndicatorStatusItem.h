@@ -37,6 +37,7 @@ public:
     void setMenu(const core::Menu& menu) override;
     void setVisibility(std::string_view action, core::Visibility visibility) override;
     TrayPresence trayPresence() const override;
+    void setToolTip(const std::string& text) override;
 
 private:
     static void menuShown(GtkWidget* menu, gpointer self);

@@ -5,6 +5,7 @@
 #include "platform/core/MenuModel.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -30,6 +31,8 @@ public:
     virtual void setMenu(const core::Menu& menu) = 0;
     // Shows or hides every entry with that action in the current menu.
     virtual void setVisibility(std::string_view action, core::Visibility visibility) = 0;
+    // What the tray shows when the pointer rests on the icon.
+    virtual void setToolTip(const std::string& text) = 0;
     virtual TrayPresence trayPresence() const = 0;
 };
 

@@ -1,10 +1,14 @@
 // kelvane-root-background: gives the virtual desktop a plain background colour the way
 // desktop-setting programs do, so that a compositor shows it (compositors paint the root
-// pixmap named by _XROOTPMAP_ID, not the root window's background).
+// pixmap named by _XROOTPMAP_ID, not the root window's background). With a PNG picture and
+// a rectangle (top-left origin), the picture is stretched over that part, as a desktop shows
+// its wallpaper on one monitor.
 //
-//   kelvane-root-background RRGGBB
+//   kelvane-root-background RRGGBB [PICTURE.png X Y WIDTH HEIGHT]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <cairo-xlib.h>
+#include <cairo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +30,38 @@ void publishRootPixmap(Display* display, Window root, Pixmap pixmap) {
     }
 }
 
+// False when the picture cannot be read.
+bool paintPicture(Display* display, Pixmap pixmap, int screen, unsigned width, unsigned height,
+                  char** picture) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(picture[0]);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return false;
+    }
+    cairo_surface_t* target =
+        cairo_xlib_surface_create(display, pixmap, DefaultVisual(display, screen),
+                                  static_cast<int>(width), static_cast<int>(height));
+    cairo_t* context = cairo_create(target);
+    const double x = std::atof(picture[1]);
+    const double y = std::atof(picture[2]);
+    cairo_translate(context, x, y);
+    cairo_scale(context, std::atof(picture[3]) / cairo_image_surface_get_width(image),
+                std::atof(picture[4]) / cairo_image_surface_get_height(image));
+    cairo_set_source_surface(context, image, 0, 0);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(image);
+    return true;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
     unsigned long colour = 0;
-    if (count != 2 || !parseColour(arguments[1], colour)) {
-        std::fprintf(stderr, "usage: kelvane-root-background RRGGBB\n");
+    if ((count != 2 && count != 7) || !parseColour(arguments[1], colour)) {
+        std::fprintf(stderr, "usage: kelvane-root-background RRGGBB [PICTURE.png X Y W H]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -49,6 +79,10 @@ int main(int count, char** arguments) {
     XSetForeground(display, context, colour);
     XFillRectangle(display, pixmap, context, 0, 0, width, height);
     XFreeGC(display, context);
+    if (count == 7 && !paintPicture(display, pixmap, screen, width, height, arguments + 2)) {
+        std::fprintf(stderr, "kelvane-root-background: cannot read %s\n", arguments[2]);
+        return 1;
+    }
     XSetWindowBackgroundPixmap(display, root, pixmap);
     XClearWindow(display, root);
     publishRootPixmap(display, root, pixmap);

@@ -4,18 +4,25 @@
 //   kelvane-xquery input-shape WINDOW     prints the number of input rectangles, then each
 //                                         as "x y width height"
 //   kelvane-xquery depth WINDOW           prints the window's depth in bits
+//   kelvane-xquery damage WINDOW          watches the window's damage for two seconds and
+//                                         prints "RECTANGLES PIXELS WINDOW_PIXELS": what
+//                                         reached the screen, against the window's area
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/shape.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 
 namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: kelvane-xquery selection-owner NAME\n"
                          "       kelvane-xquery input-shape WINDOW\n"
-                         "       kelvane-xquery depth WINDOW\n");
+                         "       kelvane-xquery depth WINDOW\n"
+                         "       kelvane-xquery damage WINDOW\n");
     return 2;
 }
 
@@ -66,6 +73,39 @@ int depth(Display* display, Window window) {
     return 0;
 }
 
+int damage(Display* display, Window window) {
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "kelvane-xquery: no DAMAGE extension\n");
+        return 1;
+    }
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    const Damage watched = XDamageCreate(display, window, XDamageReportRawRectangles);
+    XSync(display, False);
+    long rectangles = 0;
+    long long pixels = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == eventBase + XDamageNotify) {
+                const auto* notice = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+                ++rectangles;
+                pixels += static_cast<long long>(notice->area.width) * notice->area.height;
+            }
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 20);
+    }
+    XDamageDestroy(display, watched);
+    std::printf("%ld %lld %lld\n", rectangles, pixels,
+                static_cast<long long>(attributes.width) * attributes.height);
+    return 0;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -89,6 +129,8 @@ int main(int count, char** arguments) {
         status = inputShape(display, window);
     } else if (std::strcmp(command, "depth") == 0) {
         status = depth(display, window);
+    } else if (std::strcmp(command, "damage") == 0) {
+        status = damage(display, window);
     } else {
         status = usage();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/status/StatusItem.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +21,8 @@ public:
     void setMenu(const core::Menu& newMenu) override;
     void setVisibility(std::string_view action, core::Visibility visibility) override;
     TrayPresence trayPresence() const override { return presence; }
+    void setToolTip(const std::string& text) override { currentToolTip = text; }
+    const std::string& toolTip() const { return currentToolTip; }
 
     const core::Menu& menu() const { return currentMenu; }
     int menuBuilds() const { return builds; }
@@ -32,6 +35,7 @@ private:
     TrayPresence presence;
     core::Menu currentMenu;
     int builds = 0;
+    std::string currentToolTip;
 };
 
 } // namespace desktop

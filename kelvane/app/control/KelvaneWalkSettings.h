@@ -1,0 +1,31 @@
+// The walk settings Kelvane announces to its screen saver: walker, language, sled and clock
+// as one text "walk|language|sled|clock", e.g. "1|de|0|1". The saver reads it with decode,
+// which also accepts the shorter texts of earlier versions.
+#pragma once
+
+#include "kelvane/app/control/KelvaneLanguage.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+struct KelvaneWalkSettings {
+    static constexpr const char* key = "kelvaneWalkEnabled";
+    static constexpr const char* sledKey = "kelvaneSledEnabled";
+    static constexpr const char* clockKey = "kelvaneSaverClock";
+
+    bool walk = false;
+    bool sled = false;
+    bool clock = false;
+    Language language = Language::english;
+
+    friend bool operator==(const KelvaneWalkSettings&, const KelvaneWalkSettings&) = default;
+
+    std::string encode() const;
+    // None for absent or malformed text.
+    static std::optional<KelvaneWalkSettings> decode(std::optional<std::string_view> text);
+};
+
+} // namespace kelvane

@@ -1,0 +1,166 @@
+#include "kelvane/scene/drawing/DrawnWalk.h"
+
+#include "kelvane/scene/drawing/Colour.h"
+#include "kelvane/scene/drawing/TrackDrawing.h"
+
+#include <cmath>
+
+namespace kelvane {
+namespace {
+
+constexpr core::Colour shadowColour{0.14, 0.27, 0.42, 1};
+constexpr int atlasCellWidth = 132;
+constexpr int atlasRows = 6;
+constexpr int reindeerColumns = 8;
+constexpr int reindeerRows = 4;
+// Where the sled picture and the reindeer frame lie, reference points around the sled's
+// reference point on the ground.
+const core::Rect sledFrame{-39.4, -0.74, 115.4, 47.2};
+const core::Rect deerFrame{40.1, -5.47, 66.6, 55.9};
+// The walkers are drawn while the man is in this range of x.
+constexpr double walkersFirstX = -0.1;
+constexpr double walkersLastX = 1.08;
+constexpr double dogLift = 2; // reference points above the ground
+
+// One of the two animation atlases and how its cells are drawn around the feet.
+struct SpriteShape {
+    int cellHeight;      // pixels
+    double width;        // reference points
+    double height;       // reference points
+    double shadowLength; // reference points
+    double period;       // seconds per cycle
+};
+constexpr SpriteShape manShape{144, 38.196642685851316, 44, 22, KelvaneWalk::personPeriod};
+constexpr SpriteShape dogShape{72, 38.10526315789474, 20, 37, KelvaneWalk::dogPeriod};
+
+double fractionalPart(double value) {
+    return value - std::floor(value);
+}
+
+void fillOval(cairo_t* context, const core::Rect& oval, double alpha) {
+    addOval(context, oval);
+    setSourceColour(context,
+                    core::Colour{shadowColour.red, shadowColour.green, shadowColour.blue, alpha});
+    cairo_fill(context);
+}
+
+// The pixel rectangle source (top-left origin, y down) of image, upright in rect of the
+// context's y-up space.
+void drawCell(cairo_t* context, cairo_surface_t* image, const core::Rect& source,
+              const core::Rect& rect) {
+    cairo_save(context);
+    cairo_rectangle(context, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(context);
+    cairo_translate(context, rect.minX(), rect.maxY());
+    cairo_scale(context, rect.width() / source.width(), -rect.height() / source.height());
+    cairo_set_source_surface(context, image, -source.minX(), -source.minY());
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
+// The man or the dog at walk time, in reference points around the feet.
+void drawSprite(cairo_t* context, const CairoPicture* atlas, const SpriteShape& shape,
+                double time) {
+    const double h = shape.shadowLength;
+    for (int ring = 0; ring < 4; ++ring) {
+        fillOval(context, {-h / 2 - 2 - ring, -1.15 - 0.35 * ring, h + 2 * ring, 2.3 + 0.8 * ring},
+                 0.06);
+    }
+    if (!atlas) {
+        return;
+    }
+    const int columns = std::max(static_cast<int>(atlas->size().width) / atlasCellWidth, 1);
+    const int frames = atlasRows * columns;
+    const int frame =
+        static_cast<int>(std::lround(fractionalPart(time / shape.period) * frames)) % frames;
+    const core::Rect source(frame % columns * atlasCellWidth, frame / columns * shape.cellHeight,
+                            atlasCellWidth, shape.cellHeight);
+    drawCell(context, atlas->surface(), source,
+             {-shape.width / 2, -0.15, shape.width, shape.height});
+}
+
+} // namespace
+
+DrawnWalk::DrawnWalk(std::shared_ptr<const WalkSprites> sprites) : pictures(std::move(sprites)) {}
+
+void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
+    if (!context || !(picture.height() > 0) || !(picture.width() > 0)) {
+        return;
+    }
+    cairo_save(context);
+    cairo_rectangle(context, picture.minX(), picture.minY(), picture.width(), picture.height());
+    cairo_clip(context);
+    const double unit = picture.height() * figureScale / 360;
+    printLayer.draw(context, tracks(), picture, unit);
+    if (!away() && !starting()) {
+        if (traveller() == Traveller::sled) {
+            drawSled(context, picture, unit);
+        } else {
+            drawWalkers(context, picture, unit);
+        }
+    }
+    cairo_restore(context);
+}
+
+void DrawnWalk::drawSled(cairo_t* context, const core::Rect& picture, double unit) const {
+    const double aspect = picture.width() / picture.height();
+    const double feet = deerFeet * unit;
+    const double slope = std::atan2(
+        (ground(x() + feet / picture.width(), aspect) - ground(x(), aspect)) * picture.height(),
+        feet);
+    cairo_save(context);
+    cairo_translate(context, picture.minX() + x() * picture.width(),
+                    picture.minY() + ground(x(), aspect) * picture.height());
+    cairo_rotate(context, slope);
+    cairo_scale(context, unit, unit);
+    for (int ring = 0; ring < 4; ++ring) {
+        fillOval(context, {-39.4 - ring, -1.4 - 0.35 * ring, 88.0 + 2 * ring, 2.8 + 0.8 * ring},
+                 0.06);
+        fillOval(context, {44.1 - ring, -1.2 - 0.35 * ring, 46.0 + 2 * ring, 2.4 + 0.8 * ring},
+                 0.05);
+    }
+    if (pictures && pictures->sled) {
+        const core::Size size = pictures->sled->size();
+        drawCell(context, pictures->sled->surface(), {0, 0, size.width, size.height}, sledFrame);
+    }
+    if (pictures && pictures->reindeer) {
+        const core::Size size = pictures->reindeer->size();
+        const int frame = static_cast<int>(fractionalPart(time() / sledPeriod) *
+                                           (reindeerColumns * reindeerRows)) %
+                          (reindeerColumns * reindeerRows);
+        const double cellWidth = size.width / reindeerColumns;
+        const double cellHeight = size.height / reindeerRows;
+        drawCell(context, pictures->reindeer->surface(),
+                 {cellWidth * (frame % reindeerColumns), cellHeight * (frame / reindeerColumns),
+                  cellWidth, cellHeight},
+                 deerFrame);
+    }
+    cairo_restore(context);
+}
+
+void DrawnWalk::drawWalkers(cairo_t* context, const core::Rect& picture, double unit) const {
+    if (x() < walkersFirstX || x() > walkersLastX) {
+        return;
+    }
+    const double aspect = picture.width() / picture.height();
+    const CairoPicture* man = pictures ? pictures->man.get() : nullptr;
+    const CairoPicture* dog = pictures ? pictures->dog.get() : nullptr;
+    cairo_save(context);
+    cairo_translate(context, picture.minX() + x() * picture.width(),
+                    picture.minY() + ground(x(), aspect) * picture.height());
+    cairo_scale(context, unit, unit);
+    drawSprite(context, man, manShape, time());
+    cairo_restore(context);
+
+    const double dogX = x() + dogLead;
+    cairo_save(context);
+    cairo_translate(context, picture.minX() + dogX * picture.width(),
+                    picture.minY() + ground(dogX, aspect) * picture.height() + dogLift * unit);
+    cairo_scale(context, unit, unit);
+    drawSprite(context, dog, dogShape, time());
+    cairo_restore(context);
+}
+
+} // namespace kelvane
