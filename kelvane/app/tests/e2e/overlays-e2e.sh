@@ -31,8 +31,12 @@ note "overlays: $(kelvane_overlays "$kelvane" | tr '\n' ' ')"
 expect_equal "$(kelvane_overlay_geometries "$kelvane" | tr '\n' ';')" \
   "0 0 1920 1079;1920 0 1280 1023;" "overlay geometries"
 
+# Kelvane's windows carry its desktop entry's StartupWMClass, whatever started it.
+entry="$KELVANE_SOURCE_DIR/kelvane/app/install/local.kelvane.app.desktop.in"
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 for window in $(kelvane_overlays "$kelvane"); do
   expect_equal "$(window_depth "$window")" 32 "depth of $window"
+  expect_equal "$(window_property "$window" WM_CLASS)" "\"Kelvane\", \"$class\"" "class of $window"
   expect_equal "$(input_shape_rectangles "$window" | head -n 1)" 0 "input shape of $window"
   state="$(window_property "$window" _NET_WM_STATE)"
   for wanted in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
