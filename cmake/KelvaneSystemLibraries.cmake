@@ -7,6 +7,7 @@
 #   libraries.
 
 set(kelvane_system_library_Glib glib-2.0)
+set(kelvane_system_library_Gio gio-2.0)
 set(kelvane_system_library_Gtk gtk+-3.0)
 set(kelvane_system_library_GdkPixbuf gdk-pixbuf-2.0)
 set(kelvane_system_library_Cairo cairo)

@@ -4,13 +4,16 @@
 #   A GoogleTest executable whose cases run under the label "unit" (and so under the
 #   sanitizer preset). The target "unit_tests" builds all of them.
 #
+# kelvane_add_test_tool(TARGET OUTPUT_NAME name SOURCES ... LIBRARIES ...)
+#   A program the end-to-end tests drive, built into <build>/bin.
+#
 # kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
 #   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
 #   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-panel,
 #   --no-compositor, --single-monitor).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
 #
-# kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ...)
+# kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ... [DESKTOP_OPTIONS ...])
 #   A GoogleTest executable that needs a display, run as a desktop test of that name.
 #
 # With BUILD_TESTING off these define nothing; a folder wraps its other test settings in
@@ -35,6 +38,18 @@ function(kelvane_add_unit_tests name)
   add_dependencies(unit_tests ${name})
 endfunction()
 
+function(kelvane_add_test_tool target)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES;LIBRARIES")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${arg_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
 function(kelvane_add_desktop_test name)
   if(NOT BUILD_TESTING)
     return()
@@ -57,8 +72,9 @@ function(kelvane_add_desktop_test_program name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;DESKTOP_OPTIONS")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
-  kelvane_add_desktop_test(${name} COMMAND $<TARGET_FILE:${name}>)
+  kelvane_add_desktop_test(${name} COMMAND $<TARGET_FILE:${name}>
+    DESKTOP_OPTIONS ${arg_DESKTOP_OPTIONS})
 endfunction()

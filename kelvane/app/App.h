@@ -45,6 +45,14 @@ public:
     void rebuildMenu();
     // Switches and stores the language, then rebuilds every text on show.
     void changeLanguage(Language language);
+    // The shortcuts in the settings and the menu, after a shortcut or its recording changed.
+    void refreshShortcutTexts();
+    // The "Start at login" checkbox was switched; it shows the resulting state afterwards.
+    void changeLoginItem(OnOff startsAtLogin);
+    // The checkbox follows the login item's status.
+    void refreshLoginItem();
+    // The About & license alert; returns when the user closes it.
+    void showLicense();
 
     void rebuildScreens();
     void refreshWallpapers();
@@ -97,6 +105,7 @@ private:
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    void installHotKeys();
 
     AppServices services;
     AppParts parts;

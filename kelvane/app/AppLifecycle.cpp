@@ -38,17 +38,14 @@ void App::applicationDidFinishLaunching() {
     weatherControl.restoreAutomatic();
     parts.saver->syncSettings();
     parts.settings->make();
+    refreshLoginItem();
     weatherControl.updateOptions();
     makeMenu();
     rebuildScreens();
     observeDesktop();
     parts.desklets->start();
     weatherControl.resumeAutomatic();
-    if (const auto installed = parts.hotKeys->install(); !installed) {
-        core::logWarning(installed.error().message);
-        message.show(kelvaneText("Die Wetterkurzbefehle konnten nicht registriert werden.",
-                                 "Could not register the weather shortcuts."));
-    }
+    installHotKeys();
     wallpaperTimer = services.scheduler.schedule(wallpaperPollSeconds, core::Repeat::repeating,
                                                  [this] { refreshWallpapers(); });
     services.screens.setChangedHandler([this] { rebuildScreens(); });
@@ -75,7 +72,7 @@ void App::observeDesktop() {
         .workspaceChanged = [this] { refreshWallpapers(); },
         .activated =
             [this] {
-                parts.loginItem->refreshStatus();
+                refreshLoginItem();
                 parts.dock->refreshGeometry();
                 refreshWallpapers();
             },

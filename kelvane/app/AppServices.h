@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopPictures.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenList.h"
+#include "platform/desktop/TextAlert.h"
 #include "platform/desktop/WorkspaceEvents.h"
 #include "platform/desktop/status/StatusItem.h"
 
@@ -47,6 +48,8 @@ struct AppServices {
         makeStatusItem = {};
     // Ends the main loop; termination follows.
     std::function<void()> quit = {};
+    // Shows a modal alert and returns when it is closed; empty where none can be shown.
+    std::function<void(const desktop::TextAlert&)> runAlert = {};
 };
 
 } // namespace kelvane

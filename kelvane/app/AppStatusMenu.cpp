@@ -1,5 +1,6 @@
 // App: the status item in the panel's tray and what its menu entries do.
 #include "kelvane/app/App.h"
+#include "kelvane/app/control/KelvaneShortcut.h"
 #include "kelvane/app/control/StatusMenu.h"
 
 namespace kelvane {
@@ -28,15 +29,23 @@ void App::rebuildMenu() {
     if (status) {
         StatusMenuContent content;
         content.dockPermission = dockState.accessControls;
-        status->setMenu(buildStatusMenu(content));
+        if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
+            content.toggleShortcutTitle = toggle->title();
+        }
+        const core::Menu menu = buildStatusMenu(content);
+        core::diagnoseMenu(menu);
+        status->setMenu(menu);
     }
 }
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
-    rebuildMenu();
     parts.dock->refreshGeometry();
     message.show(confirmation);
+    // A shortcut that cannot be registered is reported in the new language.
+    parts.hotKeys->registerHotKeys();
+    // The shortcut texts and the menu.
+    refreshShortcutTexts();
     // The compositor notice, when it shows, is the one text that outlives the confirmation.
     reportCompositor();
 }
@@ -45,6 +54,7 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
     menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 

@@ -1,6 +1,8 @@
 #include "kelvane/app/KelvaneProgram.h"
 
 #include "kelvane/app/dock/DockSnow.h"
+#include "kelvane/app/login/XdgLoginItem.h"
+#include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
@@ -8,6 +10,8 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TextDiagnostics.h"
+#include "platform/desktop/GtkTextAlert.h"
 #include "platform/desktop/status/IndicatorStatusItem.h"
 
 namespace kelvane {
@@ -34,14 +38,6 @@ std::shared_ptr<const WalkSprites> bundleWalkSprites() {
     return bundle ? WalkSprites::shared(*bundle) : nullptr;
 }
 
-// The parts that need the program's own services are made by it and handed in.
-AppParts productParts(std::shared_ptr<DockPart> dock) {
-    AppParts parts;
-    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
-    parts.dock = std::move(dock);
-    return parts;
-}
-
 // The tray icon; where its icon cannot be written the item is not made, which the log says.
 std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
                                                     desktop::StatusItemHandlers handlers) {
@@ -55,6 +51,34 @@ std::unique_ptr<desktop::StatusItem> makeStatusItem(const core::Paths& paths,
         std::move(handlers));
 }
 
+// Records into the logs folder, for the rest of the process.
+class LoggedTextDiagnostics final : public TextDiagnosticsPart {
+public:
+    explicit LoggedTextDiagnostics(std::filesystem::path file) : logFile(std::move(file)) {}
+    void install() override { core::TextDiagnostics::install(logFile); }
+
+private:
+    std::filesystem::path logFile;
+};
+
+// The parts this build has; the others stay null objects. The parts that need the
+// program's own services are made by it and handed in.
+AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
+                      desktop::HotKeyService& hotKeys, std::shared_ptr<DockPart> dock) {
+    AppParts parts;
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.dock = std::move(dock);
+    parts.textDiagnostics =
+        std::make_shared<LoggedTextDiagnostics>(paths.logs() / "Kelvane-TextDiagnostic.log");
+    parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
+    if (const auto bundle = core::Bundle::main()) {
+        parts.loginItem = std::make_shared<XdgLoginItem>(
+            paths.autostart(),
+            bundle->loginItemsFolder() / "KelvaneLogin.app/Contents/bin/KelvaneLogin");
+    }
+    return parts;
+}
+
 } // namespace
 
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
@@ -65,7 +89,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
-      dockProbe(gdk_display_get_default()),
+      hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),
       application(
           AppServices{
               .defaults = defaults,
@@ -83,8 +107,10 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                       return makeStatusItem(paths, std::move(handlers));
                   },
               .quit = std::move(quit),
+              .runAlert = desktop::runTextAlert,
           },
           productParts(
+              paths, defaults, hotKeys,
               std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow)),
           launchOptions) {}
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     App application;

@@ -2,9 +2,14 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextDiagnostics.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <glib.h>
 #include <system_error>
+#include <vector>
 
 namespace core {
 namespace {
@@ -24,6 +29,42 @@ void moveAside(const std::filesystem::path& path, const std::string& reason) {
     }
     logWarning("defaults file " + path.string() + " is damaged (" + reason + "); kept as " +
                aside.string() + ", starting with empty settings");
+}
+
+// Text that is not UTF-8 and numbers that are not finite do not survive the JSON file.
+bool survivesTheFile(const Json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return g_utf8_validate(text.data(), gssize(text.size()), nullptr);
+    }
+    if (value.is_number_float()) {
+        return std::isfinite(value.get<double>());
+    }
+    return !value.is_structured() || std::all_of(value.begin(), value.end(), survivesTheFile);
+}
+
+DiagnosedValue diagnosed(const std::string& key, const Json& value) {
+    return DiagnosedValue{key, std::string(value.type_name()),
+                          value.is_null()          ? DiagnosedValue::State::missing
+                          : survivesTheFile(value) ? DiagnosedValue::State::fine
+                                                   : DiagnosedValue::State::invalid,
+                          value.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+// With text diagnostics on, a written dictionary's values are checked as its copy is stored.
+void diagnoseWrite(const std::string& key, const Json& value) {
+    if (!TextDiagnostics::installed()) {
+        return;
+    }
+    std::vector<DiagnosedValue> values;
+    if (value.is_object()) {
+        for (const auto& [member, memberValue] : value.items()) {
+            values.push_back(diagnosed(member, memberValue));
+        }
+    } else {
+        values.push_back(diagnosed(key, value));
+    }
+    TextDiagnostics::checkCopied("defaults " + key, values);
 }
 
 } // namespace
@@ -102,6 +143,7 @@ std::optional<Json> DefaultsStore::dictionaryValue(const std::string& key) const
 }
 
 std::expected<void, Error> DefaultsStore::set(const std::string& key, const Json& newValue) {
+    diagnoseWrite(key, newValue);
     stored[key] = newValue;
     return save();
 }

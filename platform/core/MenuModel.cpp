@@ -1,5 +1,7 @@
 #include "platform/core/MenuModel.h"
 
+#include "platform/core/TextDiagnostics.h"
+
 #include <utility>
 
 namespace core {
@@ -35,6 +37,21 @@ const MenuItem* findMenuItem(const Menu& menu, std::string_view action) {
         }
     }
     return nullptr;
+}
+
+void diagnoseMenu(const Menu& menu) {
+    if (!TextDiagnostics::installed()) {
+        return;
+    }
+    for (const MenuItem& item : menu) {
+        const DiagnosedValue values[] = {
+            DiagnosedValue::text("title", item.title),
+            DiagnosedValue::text("action", item.action),
+            DiagnosedValue::text("argument", item.argument),
+        };
+        TextDiagnostics::checkBuilt(values);
+        diagnoseMenu(item.submenu);
+    }
 }
 
 } // namespace core

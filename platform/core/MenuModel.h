@@ -32,6 +32,9 @@ MenuItem commandItem(std::string title, std::string action);
 MenuItem submenuItem(std::string title, Menu submenu);
 MenuItem separatorItem();
 
+// With text diagnostics on, records each item, depth first, whose texts are not UTF-8.
+void diagnoseMenu(const Menu& menu);
+
 // The first item, depth first, whose action is the given one; null when there is none.
 const MenuItem* findMenuItem(const Menu& menu, std::string_view action);
 

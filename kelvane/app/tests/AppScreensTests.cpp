@@ -172,8 +172,9 @@ TEST_F(AppScreens, DrivesEveryPartThroughLaunchActivationAndQuit) {
     EXPECT_EQ(desklets->starts, 1);
     EXPECT_EQ(application.statusLine().text(), "Could not register the weather shortcuts.");
 
+    const int statusReads = loginItem->statusReads;
     workspace.activate();
-    EXPECT_EQ(loginItem->refreshes, 1);
+    EXPECT_EQ(loginItem->statusReads, statusReads + 1);
     EXPECT_GE(dock->geometryRefreshes, 1);
 
     application.applicationWillTerminate();

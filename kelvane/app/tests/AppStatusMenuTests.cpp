@@ -42,6 +42,20 @@ TEST_F(AppStatusMenu, QuitAsksTheMainLoopToEnd) {
     EXPECT_EQ(quitRequests, 1);
 }
 
+TEST_F(AppStatusMenu, AboutOpensTheLicenceAlert) {
+    std::vector<desktop::TextAlert> alerts;
+    services.runAlert = [&alerts](const desktop::TextAlert& alert) { alerts.push_back(alert); };
+    launch();
+    ASSERT_TRUE(statusItem->choose(statusAction::showLicense));
+    ASSERT_EQ(alerts.size(), 1U);
+    // The tests run outside Kelvane's bundle: no version, and the licence cannot be found.
+    EXPECT_EQ(alerts[0].heading, "Kelvane ");
+    EXPECT_EQ(alerts[0].text, "The license file could not be loaded.");
+    EXPECT_EQ(alerts[0].textAccessibleName, "MIT License text");
+    EXPECT_EQ(alerts[0].textWidthPoints, 468);
+    EXPECT_EQ(alerts[0].textHeightPoints, 250);
+}
+
 TEST_F(AppStatusMenu, WithoutAnyTrayTheStatusLineSaysHowToReachKelvane) {
     presence = desktop::TrayPresence::none;
     App& application = launch(LaunchOptions{LaunchKind::byLoginLauncher, StartShower::no});

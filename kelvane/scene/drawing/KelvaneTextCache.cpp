@@ -2,6 +2,7 @@
 
 #include "kelvane/scene/drawing/PicturePainting.h"
 #include "kelvane/scene/drawing/TextRenderer.h"
+#include "platform/core/TextDiagnostics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,28 @@ std::vector<std::string> splitCharacters(std::string_view text) {
     return characters;
 }
 
+// With text diagnostics on, the text and the attributes it is about to be drawn with.
+void diagnose(std::string_view text, const KelvaneTextCache::Style& style, double width) {
+    if (!core::TextDiagnostics::installed()) {
+        return;
+    }
+    using core::DiagnosedValue;
+    const DiagnosedValue values[] = {
+        DiagnosedValue::text("string", text),
+        DiagnosedValue::number("font.size", style.size),
+        DiagnosedValue::number("foregroundColor.red", style.red),
+        DiagnosedValue::number("foregroundColor.green", style.green),
+        DiagnosedValue::number("foregroundColor.blue", style.blue),
+        DiagnosedValue::number("foregroundColor.alpha", style.alpha),
+        DiagnosedValue::number("shadow.blurRadius", style.shadowBlur),
+        DiagnosedValue::number("shadow.alpha", style.shadowAlpha),
+        DiagnosedValue::number("shadow.offset", style.shadowDrop),
+        DiagnosedValue::number("scale", style.scale),
+        DiagnosedValue::number("width", width),
+    };
+    core::TextDiagnostics::checkBuilt(values);
+}
+
 } // namespace
 
 KelvaneTextCache& KelvaneTextCache::shared() {
@@ -40,6 +63,7 @@ const KelvaneTextCache::Entry* KelvaneTextCache::lookup(std::string_view text, c
     if (text.empty()) {
         return nullptr;
     }
+    diagnose(text, style, width);
     std::optional<Entry> rendered = renderText(text, style, width, part);
     if (!rendered) {
         return nullptr;

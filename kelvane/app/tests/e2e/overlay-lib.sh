@@ -42,3 +42,18 @@ kelvane_overlay_geometries() {
     window_geometry "$window"
   done | sort -n
 }
+
+# The virtual desktop's background colour, as `pixel` prints it.
+desktop_background="53 80 110"
+
+# weather_points X0 WIDTH HEIGHT : how many points of a 40-point grid over the upper left of
+# one monitor (where the clouds enter) show something other than the desktop's colour.
+weather_points() {
+  local x0="$1" width="$2" height="$3" points=() column row
+  for column in $(seq 0 7); do
+    for row in $(seq 0 4); do
+      points+=($((x0 + width * (column + 1) / 60)) $((height * (row + 1) / 20)))
+    done
+  done
+  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel "${points[@]}" | grep -vcx "$desktop_background" || true
+}

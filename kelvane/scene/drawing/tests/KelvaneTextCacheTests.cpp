@@ -1,5 +1,8 @@
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
 #include "kelvane/scene/drawing/tests/SurfaceTesting.h"
+#include "platform/core/Files.h"
+#include "platform/core/TextDiagnostics.h"
+#include "platform/core/tests/TemporaryFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -30,6 +33,21 @@ TEST(KelvaneTextCacheTests, EmptyTextHasNoSizeAndAddsNoEntry) {
     KelvaneTextCache cache;
     EXPECT_EQ(cache.size("", clockStyle()), core::Size{});
     EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST(KelvaneTextCacheTests, WithTextDiagnosticsOnADamagedTextIsRecordedWithItsAttributes) {
+    core::testing::TemporaryFolder folder;
+    core::TextDiagnostics::install(folder / "diagnostics.log");
+    KelvaneTextCache cache;
+    cache.size("12:30", clockStyle());
+    cache.size("12:\xff", clockStyle());
+    core::TextDiagnostics::remove();
+    const std::string log = core::readFile(folder / "diagnostics.log").value_or("");
+    EXPECT_NE(log.find("NIL OBJECT at index 0 of 11\n  entries: [0] string = <String>, "
+                       "[1] font.size = <Number>, [2] foregroundColor.red = <Number>"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("NIL OBJECT", log.find("NIL OBJECT") + 1), std::string::npos);
 }
 
 TEST(KelvaneTextCacheTests, MeasuringTwiceRendersOnce) {
