@@ -26,7 +26,7 @@ namespace kelvane {
 
 enum class SunRefresh { whenPictureChanged, always };
 
-class App final : public WeatherTargets, public DockHost {
+class App final : public WeatherTargets, public SettingsOwner, public DockHost {
 public:
     App(AppServices services, AppParts parts, LaunchOptions launch);
     ~App() override;
@@ -60,6 +60,10 @@ public:
     bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
     void refreshChristmas();
     void applyWalkSetting();
+    // The settings window: built at launch and on a language change; its state and events.
+    void makeSettings();
+    SettingsFormState settingsState() const override;
+    void settingsEvent(const core::FormEvent& event) override;
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
     void changeWalk(bool on);
     void changeSled(bool on);
@@ -102,6 +106,8 @@ private:
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void storeWalkSwitch(const char* key, bool on);
+    void sliderChanged(const core::FormEvent& event);
+    void timingChanged(const core::FormEvent& event);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();

@@ -37,7 +37,7 @@ void App::applicationDidFinishLaunching() {
     weatherControl.registerDefaults();
     weatherControl.restoreAutomatic();
     parts.saver->syncSettings();
-    parts.settings->make();
+    makeSettings();
     refreshLoginItem();
     weatherControl.updateOptions();
     makeMenu();

@@ -40,6 +40,8 @@ void App::rebuildMenu() {
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    makeSettings();
+    parts.settings->show();
     parts.dock->refreshGeometry();
     message.show(confirmation);
     // A shortcut that cannot be registered is reported in the new language.

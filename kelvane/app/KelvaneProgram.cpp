@@ -2,6 +2,7 @@
 
 #include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/login/XdgLoginItem.h"
+#include "kelvane/app/settings/FormSettingsWindow.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
@@ -63,11 +64,11 @@ private:
 
 // The parts this build has; the others stay null objects. The parts that need the
 // program's own services are made by it and handed in.
+// The parts that need nothing but the program's paths, settings and hot keys.
 AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
-                      desktop::HotKeyService& hotKeys, std::shared_ptr<DockPart> dock) {
+                      desktop::HotKeyService& hotKeys) {
     AppParts parts;
     parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
-    parts.dock = std::move(dock);
     parts.textDiagnostics =
         std::make_shared<LoggedTextDiagnostics>(paths.logs() / "Kelvane-TextDiagnostic.log");
     parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);
@@ -109,9 +110,13 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .quit = std::move(quit),
               .runAlert = desktop::runTextAlert,
           },
-          productParts(
-              paths, defaults, hotKeys,
-              std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow)),
-          launchOptions) {}
+          makeParts(), launchOptions) {}
+
+AppParts KelvaneProgram::makeParts() {
+    AppParts parts = productParts(paths, defaults, hotKeys);
+    parts.dock = std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
+    parts.settings = std::make_shared<FormSettingsWindow>(formWindows);
+    return parts;
+}
 
 } // namespace kelvane

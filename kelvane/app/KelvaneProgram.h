@@ -13,6 +13,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/form/GtkFormWindow.h"
 #include "platform/desktop/keys/X11HotKeyService.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     void terminate() { application.applicationWillTerminate(); }
 
 private:
+    // The parts, made from the services above; called while `application` is constructed.
+    AppParts makeParts();
+
     core::Paths paths;
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
@@ -43,6 +47,7 @@ private:
     desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
+    desktop::GtkFormWindowFactory formWindows;
     App application;
 };
 

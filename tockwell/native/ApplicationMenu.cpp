@@ -46,11 +46,11 @@ void installMenuActions(GtkApplication* application, MenuActionHandler handler) 
 
 GMenu* build_macos_menu(const std::string& languageCode) {
     GMenu* bar = g_menu_new();
-    for (const Menu& menu : menuBarFor(menuLabelsFor(languageCode))) {
+    for (const MenuBarMenu& menu : menuBarFor(menuLabelsFor(languageCode))) {
         GMenu* submenu = g_menu_new();
-        for (const MenuSection& section : menu.sections) {
+        for (const MenuBarSection& section : menu.sections) {
             GMenu* items = g_menu_new();
-            for (const MenuItem& item : section) {
+            for (const MenuBarItem& item : section) {
                 const std::string detailed = "app." + actionName(item.action);
                 g_menu_append(items, item.title.c_str(), detailed.c_str());
             }

@@ -2,7 +2,7 @@
 // usual accelerators; rebuilt in the page's language whenever the page reports it.
 #pragma once
 
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/MenuBar.h"
 
 #include <functional>
 #include <gtk/gtk.h>

@@ -41,6 +41,17 @@ std::expected<std::string, std::string> CommandArguments::text(const std::string
     return found->get<std::string>();
 }
 
+std::expected<bool, std::string> CommandArguments::boolean(const std::string& name) const {
+    const auto found = arguments.find(name);
+    if (found == arguments.end()) {
+        return std::unexpected(invalid(name, "missing"));
+    }
+    if (!found->is_boolean()) {
+        return std::unexpected(invalid(name, "expected true or false"));
+    }
+    return found->get<bool>();
+}
+
 std::expected<std::optional<std::string>, std::string>
 CommandArguments::optionalText(const std::string& name) const {
     const auto found = arguments.find(name);

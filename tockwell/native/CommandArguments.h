@@ -21,6 +21,7 @@ public:
                                                               std::uint64_t maximum,
                                                               std::uint64_t minimum = 0) const;
     std::expected<std::string, std::string> text(const std::string& name) const;
+    std::expected<bool, std::string> boolean(const std::string& name) const;
     // A string, null or absent.
     std::expected<std::optional<std::string>, std::string>
     optionalText(const std::string& name) const;

@@ -27,6 +27,14 @@ struct MonitorArea {
     int scaleFactor = 1;
 };
 
+// What the page tells of the alarm that has started ringing.
+struct RingingAlarm {
+    std::string id;
+    std::string time;
+    std::string label;
+    bool snoozeOffered = false;
+};
+
 class ShellServices {
 public:
     virtual ~ShellServices() = default;
@@ -40,6 +48,9 @@ public:
     // The window's content size in logical points.
     virtual core::Size innerSize() = 0;
     virtual std::expected<void, std::string> setSize(core::Size logicalSize) = 0;
+    // Brings the window forward and offers Snooze and Stop outside it, until ringing ends.
+    virtual void alarmRinging(const RingingAlarm& alarm) = 0;
+    virtual void alarmEnded() = 0;
 };
 
 struct CommandServices {

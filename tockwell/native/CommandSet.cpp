@@ -26,6 +26,10 @@ PreparedCommand onWorkerThread(std::function<CommandResult()> run) {
     return {Execution::workerThread, std::move(run)};
 }
 
+PreparedCommand atOnce(std::function<CommandResult()> run) {
+    return {Execution::atOnce, std::move(run)};
+}
+
 CommandResult nullOr(const std::expected<void, std::string>& outcome) {
     if (!outcome) {
         return std::unexpected(outcome.error());
@@ -124,14 +128,14 @@ Prepared setMenuLanguage(const CommandArguments& arguments, CommandServices serv
 }
 
 Prepared windowClose(const CommandArguments&, CommandServices services) {
-    return onMainThread([shell = &services.shell] {
+    return atOnce([shell = &services.shell] {
         shell->closeWindow();
         return CommandResult(core::Json(nullptr));
     });
 }
 
 Prepared windowStartDragging(const CommandArguments&, CommandServices services) {
-    return onMainThread([shell = &services.shell] {
+    return atOnce([shell = &services.shell] {
         shell->startDragging();
         return CommandResult(core::Json(nullptr));
     });
@@ -148,14 +152,14 @@ core::Json monitorJson(const MonitorArea& monitor) {
 }
 
 Prepared windowCurrentMonitor(const CommandArguments&, CommandServices services) {
-    return onMainThread([shell = &services.shell] {
+    return atOnce([shell = &services.shell] {
         const auto monitor = shell->currentMonitor();
         return CommandResult(monitor ? monitorJson(*monitor) : core::Json(nullptr));
     });
 }
 
 Prepared windowInnerSize(const CommandArguments&, CommandServices services) {
-    return onMainThread([shell = &services.shell] {
+    return atOnce([shell = &services.shell] {
         const core::Size size = shell->innerSize();
         return CommandResult(core::Json{{"width", size.width}, {"height", size.height}});
     });
@@ -171,7 +175,35 @@ Prepared windowSetSize(const CommandArguments& arguments, CommandServices servic
         return std::unexpected(height.error());
     }
     const core::Size size{static_cast<double>(*width), static_cast<double>(*height)};
-    return onMainThread([shell = &services.shell, size] { return nullOr(shell->setSize(size)); });
+    return atOnce([shell = &services.shell, size] { return nullOr(shell->setSize(size)); });
+}
+
+Prepared alarmRinging(const CommandArguments& arguments, CommandServices services) {
+    RingingAlarm alarm;
+    for (auto [name, field] : {std::pair{"id", &alarm.id}, std::pair{"time", &alarm.time},
+                               std::pair{"label", &alarm.label}}) {
+        auto value = arguments.text(name);
+        if (!value) {
+            return std::unexpected(value.error());
+        }
+        *field = std::move(*value);
+    }
+    auto snoozeOffered = arguments.boolean("snoozeOffered");
+    if (!snoozeOffered) {
+        return std::unexpected(snoozeOffered.error());
+    }
+    alarm.snoozeOffered = *snoozeOffered;
+    return atOnce([shell = &services.shell, alarm] {
+        shell->alarmRinging(alarm);
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
+Prepared alarmEnded(const CommandArguments&, CommandServices services) {
+    return atOnce([shell = &services.shell] {
+        shell->alarmEnded();
+        return CommandResult(core::Json(nullptr));
+    });
 }
 
 struct CommandEntry {
@@ -179,7 +211,7 @@ struct CommandEntry {
     Preparer prepare;
 };
 
-constexpr std::array<CommandEntry, 15> commands{{
+constexpr std::array<CommandEntry, 17> commands{{
     {"wake_screen", wakeScreen},
     {"prevent_sleep", preventSleep},
     {"schedule_wake", scheduleWake},
@@ -195,6 +227,8 @@ constexpr std::array<CommandEntry, 15> commands{{
     {"window_current_monitor", windowCurrentMonitor},
     {"window_inner_size", windowInnerSize},
     {"window_set_size", windowSetSize},
+    {"alarm_ringing", alarmRinging},
+    {"alarm_ended", alarmEnded},
 }};
 
 } // namespace

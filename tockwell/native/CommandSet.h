@@ -14,9 +14,10 @@ namespace tockwell {
 
 using CommandResult = std::expected<core::Json, std::string>;
 
-// Commands that wait for a child process run away from the main thread so that the
-// window never blocks.
-enum class Execution { mainThread, workerThread };
+// The commands run one at a time, in order (see CommandQueue); those that wait for a child
+// process run away from the main thread so that the window never blocks. The window
+// operations and the ringing notices are no commands of that order: they act at once.
+enum class Execution { mainThread, workerThread, atOnce };
 
 struct PreparedCommand {
     Execution execution;

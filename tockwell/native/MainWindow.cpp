@@ -1,20 +1,10 @@
 #include "tockwell/native/MainWindow.h"
 
-#include "tockwell/native/MenuModel.h"
-
-#include <gdk/gdkx.h>
+#include "platform/desktop/ServerTime.h"
+#include "tockwell/native/ProductIdentity.h"
 
 namespace tockwell {
 namespace {
-
-guint32 serverTime(GtkWindow* window) {
-    GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window));
-    // Window managers refuse focus requests without a real timestamp.
-    if (gdkWindow != nullptr && GDK_IS_X11_WINDOW(gdkWindow)) {
-        return gdk_x11_get_server_time(gdkWindow);
-    }
-    return GDK_CURRENT_TIME;
-}
 
 void makeTransparent(GtkWindow* window, WebKitWebView* view) {
     GdkScreen* screen = gtk_widget_get_screen(GTK_WIDGET(window));
@@ -109,7 +99,7 @@ void MainWindow::show() {
 }
 
 void MainWindow::focus() {
-    gtk_window_present_with_time(gtkWindow, serverTime(gtkWindow));
+    gtk_window_present_with_time(gtkWindow, desktop::serverTime(gtkWindow));
     gtk_widget_grab_focus(GTK_WIDGET(view));
 }
 

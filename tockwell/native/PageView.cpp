@@ -2,9 +2,11 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferredLanguages.h"
 #include "tockwell/native/PageAssets.h"
 
 #include <string>
+#include <vector>
 
 namespace tockwell {
 namespace {
@@ -65,6 +67,20 @@ void deletePageFolder(gpointer folder) {
     delete static_cast<std::filesystem::path*>(folder);
 }
 
+// navigator.languages would otherwise follow WebKit's own guess, not the user's list.
+void givePreferredLanguages(WebKitWebContext* context) {
+    const auto tags = core::languageTags(core::preferredLanguages(core::processEnvironment()));
+    if (tags.empty()) {
+        return;
+    }
+    std::vector<const gchar*> list;
+    for (const std::string& tag : tags) {
+        list.push_back(tag.c_str());
+    }
+    list.push_back(nullptr);
+    webkit_web_context_set_preferred_languages(context, list.data());
+}
+
 WebKitWebContext* createContext(const PageViewOptions& options) {
     WebKitWebsiteDataManager* dataManager = webkit_website_data_manager_new(
         "base-data-directory", options.dataFolder.c_str(), "base-cache-directory",
@@ -76,6 +92,7 @@ WebKitWebContext* createContext(const PageViewOptions& options) {
     webkit_web_context_register_uri_scheme(context, pageScheme, servePageFile,
                                            new std::filesystem::path(options.pageFolder),
                                            deletePageFolder);
+    givePreferredLanguages(context);
     return context;
 }
 

@@ -9,52 +9,60 @@
 namespace tockwell {
 namespace {
 
-// A call whose answer is sent later, from the main thread.
-struct PendingReply {
-    PreparedCommand command;
-    WebKitScriptMessageReply* reply;
-    JSCContext* context;
-    CommandResult result = core::Json(nullptr);
-
-    PendingReply(PreparedCommand prepared, WebKitScriptMessageReply* messageReply,
-                 JSCContext* jsContext)
-        : command(std::move(prepared)), reply(webkit_script_message_reply_ref(messageReply)),
+// The page's pending call, held until its command has run.
+class Reply {
+public:
+    Reply(WebKitScriptMessageReply* messageReply, JSCContext* jsContext)
+        : reply(webkit_script_message_reply_ref(messageReply)),
           context(JSC_CONTEXT(g_object_ref(jsContext))) {}
-    ~PendingReply() {
+    ~Reply() {
         webkit_script_message_reply_unref(reply);
         g_object_unref(context);
     }
-    PendingReply(const PendingReply&) = delete;
-    PendingReply& operator=(const PendingReply&) = delete;
+    Reply(const Reply&) = delete;
+    Reply& operator=(const Reply&) = delete;
+
+    void send(const CommandResult& result) const {
+        if (!result) {
+            webkit_script_message_reply_return_error_message(reply, result.error().c_str());
+            return;
+        }
+        // Invalid UTF-8 in a text (from a child's output, say) is replaced, not thrown on.
+        const std::string json = result->dump(-1, ' ', false, core::Json::error_handler_t::replace);
+        JSCValue* value = jsc_value_new_from_json(context, json.c_str());
+        webkit_script_message_reply_return_value(reply, value);
+        g_object_unref(value);
+    }
+
+private:
+    WebKitScriptMessageReply* reply;
+    JSCContext* context;
 };
 
-void answer(WebKitScriptMessageReply* reply, JSCContext* context, const CommandResult& result) {
-    if (!result) {
-        webkit_script_message_reply_return_error_message(reply, result.error().c_str());
-        return;
-    }
-    // Invalid UTF-8 in a text (from a child's output, say) is replaced rather than thrown on.
-    const std::string json = result->dump(-1, ' ', false, core::Json::error_handler_t::replace);
-    JSCValue* value = jsc_value_new_from_json(context, json.c_str());
-    webkit_script_message_reply_return_value(reply, value);
-    g_object_unref(value);
-}
+// A command on the worker thread and what to do with its result on the main thread.
+struct WorkerJob {
+    std::function<CommandResult()> work;
+    CommandQueue::Finished finished;
+    CommandResult result = core::Json(nullptr);
+};
 
-gboolean answerFromMainThread(gpointer pending) {
-    auto* job = static_cast<PendingReply*>(pending);
-    answer(job->reply, job->context, job->result);
+gboolean finishOnMainThread(gpointer pending) {
+    auto* job = static_cast<WorkerJob*>(pending);
+    job->finished(std::move(job->result));
     return G_SOURCE_REMOVE;
 }
 
-void deletePending(gpointer pending) {
-    delete static_cast<PendingReply*>(pending);
+void deleteJob(gpointer pending) {
+    delete static_cast<WorkerJob*>(pending);
 }
 
 } // namespace
 
 ScriptBridge::ScriptBridge(WebKitUserContentManager* manager, CommandServices commandServices)
-    : contentManager(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))),
-      services(commandServices) {
+    : contentManager(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager))), services(commandServices),
+      queue([this](std::function<CommandResult()> work, CommandQueue::Finished finished) {
+          startOnWorker(std::move(work), std::move(finished));
+      }) {
     worker = g_thread_pool_new(runOnWorker, nullptr, 1, FALSE, nullptr);
     const std::string signal =
         std::string("script-message-with-reply-received::") + bridgeHandlerName;
@@ -79,10 +87,10 @@ gboolean ScriptBridge::onMessage(WebKitUserContentManager*, JSCValue* message,
     return TRUE;
 }
 
-void ScriptBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
-    JSCContext* context = jsc_value_get_context(message);
+void ScriptBridge::handle(JSCValue* message, WebKitScriptMessageReply* messageReply) {
+    auto reply = std::make_shared<Reply>(messageReply, jsc_value_get_context(message));
     if (!jsc_value_is_string(message)) {
-        answer(reply, context, std::unexpected("Malformed command message: not text"));
+        reply->send(std::unexpected("Malformed command message: not text"));
         return;
     }
     gchar* text = jsc_value_to_string(message);
@@ -90,36 +98,36 @@ void ScriptBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
     g_free(text);
     auto call = parseCommandMessage(messageText);
     if (!call) {
-        answer(reply, context, std::unexpected(call.error()));
+        reply->send(std::unexpected(call.error()));
         return;
     }
     auto prepared = prepareCommand(*call, services);
     if (!prepared) {
         core::logWarning("page command refused: " + prepared.error());
-        answer(reply, context, std::unexpected(prepared.error()));
+        reply->send(std::unexpected(prepared.error()));
         return;
     }
-    if (prepared->execution == Execution::mainThread) {
-        answer(reply, context, prepared->run());
-        return;
-    }
-    auto job = std::make_unique<PendingReply>(std::move(*prepared), reply, context);
+    queue.submit(std::move(*prepared),
+                 [reply](const CommandResult& result) { reply->send(result); });
+}
+
+void ScriptBridge::startOnWorker(std::function<CommandResult()> work,
+                                 CommandQueue::Finished finished) {
+    auto job = std::make_unique<WorkerJob>(std::move(work), std::move(finished));
     GError* error = nullptr;
     if (!g_thread_pool_push(worker, job.get(), &error)) {
-        answer(reply, context,
-               std::unexpected(std::string("Cannot run the command: ") +
-                               (error != nullptr ? error->message : "")));
+        const std::string reason = error != nullptr ? error->message : "";
         g_clear_error(&error);
+        job->finished(std::unexpected("Cannot run the command: " + reason));
         return;
     }
     job.release();
 }
 
 void ScriptBridge::runOnWorker(gpointer pending, gpointer) {
-    auto* job = static_cast<PendingReply*>(pending);
-    job->result = job->command.run();
-    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, answerFromMainThread, job,
-                               deletePending);
+    auto* job = static_cast<WorkerJob*>(pending);
+    job->result = job->work();
+    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, finishOnMainThread, job, deleteJob);
 }
 
 } // namespace tockwell

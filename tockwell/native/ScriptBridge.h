@@ -1,7 +1,9 @@
 // The page's command bridge: a script message handler with reply named "tockwell". Each
-// message is one command; each is answered exactly once, with its value or its error text.
+// message is one command; the commands run in order, one at a time, and each is answered
+// exactly once, with its value or its error text.
 #pragma once
 
+#include "tockwell/native/CommandQueue.h"
 #include "tockwell/native/CommandServices.h"
 
 #include <webkit2/webkit2.h>
@@ -23,11 +25,13 @@ private:
                               WebKitScriptMessageReply* reply, gpointer self);
     static void runOnWorker(gpointer job, gpointer unused);
     void handle(JSCValue* message, WebKitScriptMessageReply* reply);
+    void startOnWorker(std::function<CommandResult()> work, CommandQueue::Finished finished);
 
     WebKitUserContentManager* contentManager;
     CommandServices services;
     gulong handlerId = 0;
-    // One thread, so the waiting commands run one at a time and in order.
+    CommandQueue queue;
+    // The queue hands it one command at a time.
     GThreadPool* worker = nullptr;
 };
 

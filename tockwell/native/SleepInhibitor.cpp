@@ -1,6 +1,6 @@
 #include "tockwell/native/SleepInhibitor.h"
 
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/ProductIdentity.h"
 
 namespace tockwell {
 

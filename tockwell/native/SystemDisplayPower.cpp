@@ -1,60 +1,20 @@
 #include "tockwell/native/SystemDisplayPower.h"
 
 #include "platform/core/Process.h"
+#include "platform/desktop/DisplayWake.h"
 #include "tockwell/native/SleepInhibitor.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/dpms.h>
-#include <gdk/gdkx.h>
-
 namespace tockwell {
-namespace {
-
-std::expected<void, std::string> startedOrError(const std::vector<std::string>& command) {
-    auto started = core::startDetached(command);
-    if (!started) {
-        return std::unexpected(started.error().message);
-    }
-    return {};
-}
-
-// Forcing a level is an error while DPMS is off, and then the display is lit anyway.
-bool dpmsEnabled(Display* display) {
-    int eventBase = 0;
-    int errorBase = 0;
-    if (!DPMSQueryExtension(display, &eventBase, &errorBase) || !DPMSCapable(display)) {
-        return false;
-    }
-    CARD16 level = 0;
-    BOOL enabled = False;
-    return DPMSInfo(display, &level, &enabled) && enabled;
-}
-
-} // namespace
 
 std::expected<void, std::string> SystemDisplayPower::wakeDisplay() {
-    GdkDisplay* display = gdk_display_get_default();
-    if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) {
-        // Elsewhere the desktop's own tool declares the activity.
-        return startedOrError({"xdg-screensaver", "reset"});
-    }
-    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    // A server that refuses a request must not end the program.
-    gdk_x11_display_error_trap_push(display);
-    XResetScreenSaver(xDisplay);
-    if (dpmsEnabled(xDisplay)) {
-        DPMSForceLevel(xDisplay, DPMSModeOn);
-    }
-    XFlush(xDisplay);
-    if (const int error = gdk_x11_display_error_trap_pop(display); error != 0) {
-        return std::unexpected("the X server refused to wake the display (error " +
-                               std::to_string(error) + ")");
-    }
-    return {};
+    return desktop::wakeDisplay(gdk_display_get_default());
 }
 
 std::expected<void, std::string> SystemDisplayPower::keepDisplayAwake(std::uint64_t seconds) {
-    return startedOrError(sleepInhibitorCommand(seconds));
+    if (auto started = core::startDetached(sleepInhibitorCommand(seconds)); !started) {
+        return std::unexpected(started.error().message);
+    }
+    return {};
 }
 
 } // namespace tockwell

@@ -1,5 +1,5 @@
-// The display's power state on this desktop: user activity through the X server's screen
-// saver and DPMS controls, and an idle inhibitor held by a detached child.
+// The display's power state on this desktop: user activity through the desktop layer, and
+// an idle inhibitor held by a detached child.
 #pragma once
 
 #include "tockwell/native/CommandServices.h"

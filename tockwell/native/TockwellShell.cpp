@@ -46,9 +46,16 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
       bridge(contentManager, CommandServices{power, wake, *this}) {
     g_signal_connect(application, "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(application, "activate", G_CALLBACK(onActivate), this);
+    // Quitting ends the ring; its notification must not stay behind with dead buttons.
+    g_signal_connect(application, "shutdown", G_CALLBACK(+[](GApplication*, gpointer self) {
+                         static_cast<TockwellShell*>(self)->alarmEnded();
+                     }),
+                     this);
 }
 
 TockwellShell::~TockwellShell() {
+    g_clear_handle_id(&reloadSource, g_source_remove);
+    dialogs.reset();
     window.reset();
     g_object_unref(contentManager);
     g_object_unref(application);
@@ -67,7 +74,9 @@ void TockwellShell::onStartup(GApplication*, gpointer self) {
     auto* shell = static_cast<TockwellShell*>(self);
     installMenuActions(shell->application,
                        [shell](MenuAction action) { shell->onMenuAction(action); });
-    shell->setMenubar(system_language(core::processEnvironment()));
+    shell->installRingingActions();
+    shell->pageLanguage = system_language(core::processEnvironment());
+    shell->setMenubar(shell->pageLanguage);
 }
 
 void TockwellShell::onActivate(GApplication*, gpointer self) {
@@ -85,6 +94,9 @@ void TockwellShell::createMainWindow() {
                                   std::filesystem::path(g_get_user_cache_dir()) / bundleIdentifier};
     window = std::make_unique<MainWindow>(application, createPageView(options, contentManager));
     window->setActivationPolicy(policy);
+    dialogs = std::make_unique<PageDialogs>(window->webView(), window->window(),
+                                            [this] { return pageLanguage; });
+    watchPage(window->webView());
     gtk_widget_show_all(GTK_WIDGET(window->window()));
     window->focus();
 }
@@ -126,7 +138,8 @@ ShellWindow* TockwellShell::mainWindow() {
 }
 
 std::expected<void, std::string> TockwellShell::setMenuLanguage(const std::string& languageCode) {
-    setMenubar(normalize_language(languageCode));
+    pageLanguage = normalize_language(languageCode);
+    setMenubar(pageLanguage);
     return {};
 }
 

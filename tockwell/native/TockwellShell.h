@@ -1,5 +1,7 @@
 // The running Tockwell: the GTK application with its menu, the main window with the page,
-// the command bridge and the control commands that arrive from the listener threads.
+// the command bridge, the control commands that arrive from the listener threads, and what
+// ringing needs of the desktop (the window brought forward, the notification, a page that
+// must come back when its web process ends).
 #pragma once
 
 #include "platform/core/Error.h"
@@ -7,19 +9,20 @@
 #include "tockwell/native/ControlServer.h"
 #include "tockwell/native/LaunchMode.h"
 #include "tockwell/native/MainWindow.h"
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/MenuBar.h"
+#include "tockwell/native/PageDialogs.h"
+#include "tockwell/native/ProductIdentity.h"
 #include "tockwell/native/ScriptBridge.h"
 #include "tockwell/native/SystemDisplayPower.h"
 
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tockwell {
-
-inline constexpr const char* bundleIdentifier = "local.chronelle.clock";
 
 class TockwellShell final : public ShellApplication, public ShellServices {
 public:
@@ -41,6 +44,8 @@ public:
     std::optional<MonitorArea> currentMonitor() override;
     core::Size innerSize() override;
     std::expected<void, std::string> setSize(core::Size logicalSize) override;
+    void alarmRinging(const RingingAlarm& alarm) override;
+    void alarmEnded() override;
 
 private:
     static void onStartup(GApplication* application, gpointer self);
@@ -51,6 +56,15 @@ private:
     void onReopen();
     void onMenuAction(MenuAction action);
     void showAbout();
+    // Ringing (ShellRinging.cpp): the notification's actions and a page that must reload.
+    void installRingingActions();
+    void watchPage(WebKitWebView* view);
+    static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                       gpointer self);
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    void reloadPage();
+    // Dispatches one of the actions the page's bridge listens for.
+    void sendPageAction(const std::string& name, const std::string& alarmId = "");
     static void editPage(WebKitWebView* page, const char* command);
     // Thread-safe: queues the command for the main loop.
     void post(ControlCommand command);
@@ -67,6 +81,14 @@ private:
     WakeCommands wake;
     ScriptBridge bridge;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PageDialogs> dialogs;
+    // The page's language as it last reported it, the system's until then.
+    std::string pageLanguage;
+    std::optional<RingingAlarm> ringing;
+    // The alarm to ring again once the reloaded page has started.
+    std::optional<std::string> ringAfterReload;
+    gint64 lastTerminationMicroseconds = 0;
+    guint reloadSource = 0;
     gint64 startMicroseconds = 0;
 };
 

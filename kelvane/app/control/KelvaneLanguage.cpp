@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferredLanguages.h"
 
 #include <atomic>
 #include <mutex>
@@ -12,28 +13,12 @@ namespace {
 std::atomic<bool> englishChosen{false};
 std::once_flag firstUse;
 
-std::vector<std::string> splitLanguageList(std::string_view list) {
-    std::vector<std::string> entries;
-    while (!list.empty()) {
-        const std::size_t colon = list.find(':');
-        const std::string_view entry = list.substr(0, colon);
-        if (!entry.empty()) {
-            entries.emplace_back(entry);
-        }
-        if (colon == std::string_view::npos) {
-            break;
-        }
-        list.remove_prefix(colon + 1);
-    }
-    return entries;
-}
-
 void decideAtFirstUse() {
     std::call_once(firstUse, [] {
         const core::Paths paths = core::Paths::fromProcessEnvironment();
-        englishChosen = KelvaneLanguage::prefersEnglish(
-            KelvaneLanguage::storedChoice(paths),
-            KelvaneLanguage::preferredLanguages(core::processEnvironment()));
+        englishChosen =
+            KelvaneLanguage::prefersEnglish(KelvaneLanguage::storedChoice(paths),
+                                            core::preferredLanguages(core::processEnvironment()));
     });
 }
 
@@ -48,16 +33,6 @@ bool KelvaneLanguage::prefersEnglish(const std::optional<std::string>& stored,
         return false;
     }
     return !preferredLanguages.front().starts_with("de");
-}
-
-std::vector<std::string>
-KelvaneLanguage::preferredLanguages(const core::EnvironmentLookup& environment) {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (auto value = environment(variable)) {
-            return splitLanguageList(*value);
-        }
-    }
-    return {};
 }
 
 std::optional<std::string> KelvaneLanguage::storedChoice(const core::Paths& paths) {

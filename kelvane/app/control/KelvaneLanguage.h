@@ -23,14 +23,9 @@ public:
     static constexpr std::string_view key = "kelvaneLanguage";
 
     // A stored choice wins (only "en" means English); without one, English unless the
-    // first preferred language is German; an empty list means German.
+    // first preferred language is German ("C" reads as English); an empty list means German.
     static bool prefersEnglish(const std::optional<std::string>& stored,
                                const std::vector<std::string>& preferredLanguages);
-
-    // The user's preferred languages the way gettext reads them: the first of LANGUAGE
-    // (a colon-separated list), LC_ALL, LC_MESSAGES and LANG that is set. The "C" locale
-    // stays in the list, where it reads as English.
-    static std::vector<std::string> preferredLanguages(const core::EnvironmentLookup& environment);
 
     // The choice stored in Kelvane's defaults file, read without changing the file.
     static std::optional<std::string> storedChoice(const core::Paths& paths);

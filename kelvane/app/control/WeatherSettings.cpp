@@ -1,5 +1,7 @@
 #include "kelvane/app/control/WeatherSettings.h"
 
+#include "platform/core/Text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -29,20 +31,10 @@ std::pair<double, double> ordered(double first, double second) {
     return first <= second ? std::pair(first, second) : std::pair(second, first);
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\r\f\v";
-    const std::size_t first = text.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(whiteSpace);
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 std::optional<double> parseTimingText(std::string_view text) {
-    std::string number(trimmed(text));
+    std::string number(core::trimmed(text));
     std::ranges::replace(number, ',', '.');
     std::string_view digits = number;
     // from_chars takes no plus sign, a typed one is still a number.

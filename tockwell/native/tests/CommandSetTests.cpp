@@ -44,6 +44,11 @@ public:
                         std::to_string(static_cast<int>(size.height)));
         return {};
     }
+    void alarmRinging(const RingingAlarm& alarm) override {
+        calls.push_back("ringing " + alarm.id + " " + alarm.time + " " + alarm.label +
+                        (alarm.snoozeOffered ? " snooze" : ""));
+    }
+    void alarmEnded() override { calls.push_back("ended"); }
     std::vector<std::string> calls;
     std::optional<MonitorArea> monitor = MonitorArea{{0, 32, 1440, 875}, 2};
 };
@@ -128,6 +133,12 @@ TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
          "Wake schedule disabled",
          {},
          {}},
+        {R"({"command":"alarm_ringing","args":{"id":"a1","time":"07:00","label":"Up",)"
+         R"("snoozeOffered":true}})",
+         nullptr,
+         {},
+         {"ringing a1 07:00 Up snooze"}},
+        {R"({"command":"alarm_ended"})", nullptr, {}, {"ended"}},
     };
     for (const Case& testCase : cases) {
         power.calls.clear();
@@ -174,6 +185,11 @@ TEST_F(CommandSetTest, BadArgumentsAreRefusedNamingArgumentAndCommandBeforeAnyth
         {"window_set_size", R"({"width":0,"height":650})", "width"},
         {"window_set_size", R"({"width":700,"height":100000})", "height"},
         {"window_set_size", R"({"width":700.5,"height":650})", "width"},
+        {"alarm_ringing", R"({"time":"07:00","label":"","snoozeOffered":true})", "id"},
+        {"alarm_ringing", R"({"id":"a","time":7,"label":"","snoozeOffered":true})", "time"},
+        {"alarm_ringing", R"({"id":"a","time":"07:00","snoozeOffered":true})", "label"},
+        {"alarm_ringing", R"({"id":"a","time":"07:00","label":"","snoozeOffered":1})",
+         "snoozeOffered"},
     };
     for (const Case& testCase : cases) {
         const std::string message =
@@ -205,6 +221,8 @@ TEST_F(CommandSetTest, CommandsThatWaitForAChildRunOffTheMainThread) {
         {"get_wake_helper_status", Execution::workerThread},
         {"is_wake_helper_installed", Execution::mainThread},
         {"wake_screen", Execution::mainThread},
+        {"window_start_dragging", Execution::atOnce},
+        {"window_inner_size", Execution::atOnce},
     };
     for (const auto& [name, execution] : cases) {
         auto prepared = prepare(R"({"command":")" + name + R"("})");

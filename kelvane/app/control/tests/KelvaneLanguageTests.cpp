@@ -39,20 +39,6 @@ TEST(KelvaneLanguage, ChoosesFromTheStoredValueElseTheFirstPreferredLanguage) {
     }
 }
 
-TEST(KelvaneLanguage, ReadsPreferredLanguagesInGettextOrder) {
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment(
-                  {{"LANGUAGE", "de_AT:de::en"}, {"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "en_US"}})),
-              (Languages{"de_AT", "de", "en"}));
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment(
-                  {{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}})),
-              (Languages{"fr_FR.UTF-8"}));
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(
-                  core::testing::fakeEnvironment({{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}})),
-              (Languages{"de_DE.UTF-8"}))
-        << "an empty variable counts as unset";
-    EXPECT_EQ(KelvaneLanguage::preferredLanguages(core::testing::fakeEnvironment({})), Languages{});
-}
-
 TEST(KelvaneLanguage, ReadsTheStoredChoiceWithoutTouchingADamagedFile) {
     core::testing::TemporaryFolder folder;
     const core::Paths paths(core::testing::fakeEnvironment(

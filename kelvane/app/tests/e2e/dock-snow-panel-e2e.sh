@@ -86,11 +86,12 @@ sed -i -e 's/^panel_position = .*/panel_position = center left vertical/' \
   -e 's/^panel_size = .*/panel_size = 100% 36/' "$tint2rc"
 kill -USR1 "$tint2"
 wait_for 10 "the snow windows to leave" has_dock_snow_window_count 0
-# The panel's own light points: its task button and tray icons.
-side_panel_points=$(snow_points 0 0 60 1080)
+# The panel's own light points in its middle stretch, away from its task buttons (a launch
+# brings the settings window's) and its clock, which change on their own.
+side_panel_points=$(snow_points 0 360 60 360)
 "$(kelvane_executable)" --shower >>"$KELVANE_SESSION_DIR/kelvane.log" 2>&1
 sleep 12
 screenshot "$shots/panel-left-side.png"
 has_dock_snow_window_count 0 || fail "snow landed on the panel at the side"
-expect_equal "$(snow_points 0 0 60 1080)" "$side_panel_points" "light points along the side panel"
+expect_equal "$(snow_points 0 360 60 360)" "$side_panel_points" "light points along the side panel"
 note "passed (screenshots in $shots)"

@@ -8,10 +8,20 @@ source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 
-# German preferences build a German menu at start; the web view takes its language from
-# the locale (C, that is English), so the page reports "en" once it runs and only the
-# bridge can have made the menu English.
+# German preferences build a German menu at start, and the web view gets the same
+# languages, so the page speaks German too and leaves the menu German once it runs.
 LANGUAGE=de_DE LANG=C.UTF-8 start_tockwell
+wait_for 10 "the German menu" menu_shows "Tockwell beenden"
+wait_for 30 "the page to paint" pixel_differs_from 350 200 "$BACKGROUND"
+sleep 1
+menu_shows "Tockwell beenden" || fail "the page turned the menu away from the user's German"
+stop_tockwell
+wait_for 5 "the first Tockwell to end" process_ended "$TOCKWELL_PID"
+
+# The page switched to English (as its language selector does) reports it through the
+# bridge, and the menu follows the page, not the system.
+LANGUAGE=de_DE LANG=C.UTF-8 start_tockwell "$(bundle_with_page_script \
+  "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/fixtures/english-page.js")"
 window=$TOCKWELL_WINDOW
 wait_for 30 "the page to switch the menu to English" menu_shows "Quit Tockwell"
 for label in "About Tockwell" "Hide Tockwell" "Edit" "Select All" "Window" "Minimize" "Close"; do

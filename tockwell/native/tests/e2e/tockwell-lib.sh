@@ -8,6 +8,29 @@ FIRST_SOCKET="$XDG_RUNTIME_DIR/tockwell-control.sock"
 SECOND_SOCKET="$XDG_RUNTIME_DIR/kelvane-tockwell.sock"
 BACKGROUND="53 80 110"
 
+# copy_bundle FOLDER: a copy of Tockwell's bundle there, to change its page; prints the
+# program's path inside it.
+copy_bundle() {
+  rm -rf "$1"
+  mkdir -p "$1/Contents/bin"
+  cp "$TOCKWELL_BUNDLE/Contents/Info.json" "$1/Contents/"
+  cp -r "$TOCKWELL_BUNDLE/Contents/Resources" "$1/Contents/"
+  cp "$TOCKWELL" "$1/Contents/bin/"
+  echo "$1/Contents/bin/Tockwell"
+}
+
+# bundle_with_page_script SCRIPT: a copy of the bundle whose real page loads SCRIPT after
+# its own scripts, to set the page up the way a person would have; prints the program.
+bundle_with_page_script() {
+  local bundle program
+  bundle="$KELVANE_SESSION_DIR/Tockwell-$(basename "$1" .js).app"
+  program=$(copy_bundle "$bundle")
+  cp "$1" "$bundle/Contents/Resources/page/e2e-fixture.js"
+  sed -i 's|</body>|<script src="e2e-fixture.js"></script></body>|' \
+    "$bundle/Contents/Resources/page/index.html"
+  echo "$program"
+}
+
 # The visible window labelled "main" of a process.
 main_window_of() {
   local window

@@ -12,22 +12,22 @@ test("12-hour mode at 00:05 shows 12:05 AM, at 12:05 PM; the choice is kept", as
   const page = await session.open({ time: monday(0, 5) });
   assert.equal(await page.clockText(), "00:05");
   assert.equal(await page.litMeridiem(), null);
-  assert.equal(await page.text("#format-label"), "24H");
+  assert.equal(await page.formatLabel(), "24H");
   await page.toggleTimeFormat();
   assert.equal(await page.clockText(), "12:05");
   assert.equal(await page.litMeridiem(), "AM");
-  assert.equal(await page.text("#format-label"), "12H");
+  assert.equal(await page.formatLabel(), "12H");
   await page.tick(12 * 60 * 60 * 1000);
   assert.equal(await page.clockText(), "12:05");
   assert.equal(await page.litMeridiem(), "PM");
   await page.reload();
-  assert.equal(await page.text("#format-label"), "12H");
+  assert.equal(await page.formatLabel(), "12H");
   await page.close();
 });
 
 test("today's weekday is lit", async () => {
   const page = await session.open({ time: new Date(2026, 0, 8, 9, 0) }); // a Thursday
-  assert.deepEqual(await page.page.locator(".weekday.today").allTextContents(), ["THU"]);
+  assert.deepEqual(await page.litWeekdays(), ["THU"]);
   await page.close();
 });
 
@@ -36,20 +36,10 @@ test("the language switch changes every text, and back", async () => {
     time: monday(6, 0),
     alarms: [{ id: "a", time: "06:30", label: "", enabled: true, repeatType: "once", days: ["mo"] }],
   });
-  const readTexts = () =>
-    page.page.evaluate(() =>
-      Array.from(document.querySelectorAll("[data-i18n], [data-i18n-title], [data-i18n-placeholder]")).map(
-        (element) => ({
-          key: element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder,
-          text: element.dataset.i18n ? element.textContent.trim() : element.title || element.placeholder,
-          expected: I18n.t(element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder),
-        }),
-      ),
-    );
-  const english = await readTexts();
+  const english = await page.boundTexts();
   await page.chooseLanguage("de");
-  const german = await readTexts();
-  assert.equal(await page.page.evaluate(() => document.documentElement.lang), "de");
+  const german = await page.boundTexts();
+  assert.equal(await page.documentLanguage(), "de");
   for (const entry of german) {
     assert.equal(entry.text, entry.expected, entry.key);
   }
@@ -60,26 +50,26 @@ test("the language switch changes every text, and back", async () => {
     [],
   );
   assert.equal(await page.nextAlarmText(), "Heute, 06:30");
-  assert.equal(await page.text(".alarm-item-label"), "WeckerEinmalig");
+  assert.equal(await page.firstAlarmLabel(), "WeckerEinmalig");
   await page.chooseLanguage("en");
   assert.equal(await page.nextAlarmText(), "Today, 06:30");
   await page.reload();
-  assert.equal(await page.page.evaluate(() => I18n.getLanguage()), "en");
+  assert.equal(await page.pageLanguage(), "en");
   await page.close();
 });
 
 test("a German browser starts in German", async () => {
   const page = await session.open({ time: monday(6, 0), languages: ["de-DE"] });
   assert.equal(await page.nextAlarmText(), "Kein Wecker gestellt");
-  assert.equal(await page.page.locator("#quit-btn").getAttribute("title"), "Tockwell beenden");
+  assert.equal(await page.quitTooltip(), "Tockwell beenden");
   await page.close();
 });
 
 test("the editor refuses a save without days and keeps the dialog open", async () => {
   const page = await session.open({ time: monday(6, 0) });
   await page.openNewAlarm();
-  assert.equal(await page.text("#modal-title"), "New Alarm");
-  assert.equal(await page.isVisible("#delete-alarm"), false);
+  assert.equal(await page.editorTitle(), "New Alarm");
+  assert.equal(await page.isDeleteOffered(), false);
   await page.setEditorDays([]);
   await page.saveEditor();
   assert.deepEqual(page.dialogs, ["Please select at least one day."]);
@@ -91,13 +81,15 @@ test("the editor refuses a save without days and keeps the dialog open", async (
 test("the editor saves a new alarm, edits it and deletes it", async () => {
   const page = await session.open({ time: monday(6, 0) });
   await page.openNewAlarm();
-  await page.page.fill("#alarm-time", "06:45");
-  await page.page.fill("#alarm-label", "Gym");
-  await page.page.click('.type-button[data-repeat-type="once"]');
+  await page.fillEditor({
+    time: "06:45",
+    label: "Gym",
+    repeatType: "once",
+    sound: "harp",
+    volume: 50,
+    snoozeMinutes: 12,
+  });
   await page.setEditorDays(["mo", "sa"]);
-  await page.page.selectOption("#alarm-sound", "harp");
-  await page.page.fill("#volume-slider", "50");
-  await page.page.fill("#snooze-duration", "12");
   await page.saveEditor();
   assert.equal(await page.isEditorOpen(), false);
   const [saved] = await page.storedAlarms();
@@ -111,25 +103,24 @@ test("the editor saves a new alarm, edits it and deletes it", async () => {
   assert.equal(saved.enabled, true);
   assert.equal(await page.nextAlarmText(), "Gym, 06:45");
 
-  await page.page.click(".alarm-item");
-  assert.equal(await page.text("#modal-title"), "Edit Alarm");
-  assert.equal(await page.page.inputValue("#alarm-label"), "Gym");
-  assert.equal(await page.page.inputValue("#volume-slider"), "50");
-  await page.page.uncheck("#fade-enabled");
+  await page.openFirstAlarm();
+  assert.equal(await page.editorTitle(), "Edit Alarm");
+  assert.deepEqual(await page.editorFields(), { label: "Gym", volume: "50" });
+  await page.fillEditor({ fade: false });
   await page.saveEditor();
   const [edited] = await page.storedAlarms();
   assert.deepEqual(edited.volume, { start: 0.5, end: 0.5, duration: 0 });
   assert.equal(edited.fadeEnabled, false);
 
-  await page.page.click(".alarm-item .switch");
+  await page.switchFirstAlarm();
   assert.equal((await page.storedAlarms())[0].enabled, false);
   assert.equal(await page.isEditorOpen(), false, "the switch does not open the editor");
   assert.equal(await page.nextAlarmText(), "No alarm set");
 
-  await page.page.click(".alarm-item");
-  await page.page.click("#delete-alarm");
+  await page.openFirstAlarm();
+  await page.deleteEditedAlarm();
   assert.deepEqual(await page.storedAlarms(), []);
-  assert.equal(await page.text(".empty-list"), "No alarms set");
+  assert.equal(await page.emptyListText(), "No alarms set");
   await page.close();
 });
 
@@ -138,30 +129,27 @@ test("the editor closes on Escape and on the background, the panel on a click ou
   await page.openNewAlarm();
   await page.page.keyboard.press("Escape");
   assert.equal(await page.isEditorOpen(), false);
-  await page.page.click("#add-alarm-btn");
+  await page.openNewAlarm();
   await page.page.mouse.click(20, 20);
   assert.equal(await page.isEditorOpen(), false);
-  assert.equal(await page.isVisible("#settings-panel"), true, "closing the editor keeps the panel");
+  assert.equal(await page.isSettingsOpen(), true, "closing the editor keeps the panel");
   await page.page.mouse.click(20, 20);
-  assert.equal(await page.isVisible("#settings-panel"), false);
+  assert.equal(await page.isSettingsOpen(), false);
   await page.close();
 });
 
 test("night mode dims the clock in its period, also again after a reload at 23:00", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 21, 59, 30) });
   await page.openSettings();
-  await page.page.check("#sleep-mode-toggle", { force: true });
-  assert.equal(await page.isVisible("#sleep-mode-options"), true);
-  assert.equal(await page.page.locator("body.night-mode").count(), 0);
+  await page.setNightMode(true);
+  assert.equal(await page.areNightOptionsShown(), true);
+  assert.equal(await page.isNightDimmed(), false);
   await page.tick(60 * 1000);
-  assert.equal(await page.page.locator("body.night-mode").count(), 1);
+  assert.equal(await page.isNightDimmed(), true);
   await page.tick(60 * 60 * 1000);
   await page.reload();
-  assert.equal(await page.page.locator("body.night-mode").count(), 1);
-  const brightness = await page.page.evaluate(() =>
-    getComputedStyle(document.documentElement).getPropertyValue("--night-brightness").trim(),
-  );
-  assert.equal(brightness, "0.2");
-  assert.equal(await page.page.locator("#settings-panel.night-mode").count(), 0);
+  assert.equal(await page.isNightDimmed(), true);
+  assert.equal(await page.nightBrightness(), "0.2");
+  assert.equal(await page.isSettingsPanelDimmed(), false);
   await page.close();
 });

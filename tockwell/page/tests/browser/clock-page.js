@@ -108,6 +108,12 @@ class ClockPage {
     return this.page.locator(selector).isVisible();
   }
 
+  async count(selector) {
+    return this.page.locator(selector).count();
+  }
+
+  // Clock face and status bar
+
   async clockText() {
     const digits = await Promise.all(["#hour1", "#hour2", "#min1", "#min2"].map((id) => this.text(id)));
     return `${digits[0]}${digits[1]}:${digits[2]}${digits[3]}`;
@@ -120,12 +126,86 @@ class ClockPage {
     return this.page.locator(".meridiem.lit").textContent();
   }
 
+  async litWeekdays() {
+    return this.page.locator(".weekday.today").allTextContents();
+  }
+
+  async formatLabel() {
+    return this.text("#format-label");
+  }
+
+  async nextAlarmText() {
+    return this.text("#next-alarm-text");
+  }
+
+  async isNextAlarmHighlighted() {
+    return (await this.count("#next-alarm-text.highlighted")) === 1;
+  }
+
+  async quitTooltip() {
+    return this.page.locator("#quit-btn").getAttribute("title");
+  }
+
+  async digitStyle() {
+    return this.page.evaluate(() => {
+      const style = getComputedStyle(document.getElementById("hour1"));
+      return { fontFamily: style.fontFamily, color: style.color };
+    });
+  }
+
+  async clockBox() {
+    return this.page.locator("#alarm-clock").boundingBox();
+  }
+
+  async toggleTimeFormat() {
+    await this.page.click("#format-toggle");
+  }
+
+  async toggleSettings() {
+    await this.page.click("#settings-btn");
+  }
+
+  async quit() {
+    await this.page.click("#quit-btn");
+  }
+
+  // Every element with a text key: its key, the text it shows and the text of its key.
+  async boundTexts() {
+    return this.page.evaluate(() =>
+      Array.from(document.querySelectorAll("[data-i18n], [data-i18n-title], [data-i18n-placeholder]")).map(
+        (element) => ({
+          key: element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder,
+          text: element.dataset.i18n ? element.textContent.trim() : element.title || element.placeholder,
+          expected: I18n.t(element.dataset.i18n || element.dataset.i18nTitle || element.dataset.i18nPlaceholder),
+        }),
+      ),
+    );
+  }
+
+  async documentLanguage() {
+    return this.page.evaluate(() => document.documentElement.lang);
+  }
+
+  async pageLanguage() {
+    return this.page.evaluate(() => I18n.getLanguage());
+  }
+
+  // Ringing view
+
   async isRinging() {
     return this.isVisible("#alarm-notification");
   }
 
+  async ringingTime() {
+    return this.text("#alarm-display-time");
+  }
+
   async ringingLabel() {
     return this.text("#alarm-display-label");
+  }
+
+  async isSnoozeOffered() {
+    return this.isVisible("#snooze-btn");
   }
 
   // The ringing clock shakes, so its buttons never hold still for the usual checks.
@@ -137,18 +217,20 @@ class ClockPage {
     await this.page.click("#snooze-btn", { force: true });
   }
 
-  async nextAlarmText() {
-    return this.text("#next-alarm-text");
-  }
+  // Settings panel
 
-  async toggleTimeFormat() {
-    await this.page.click("#format-toggle");
+  async isSettingsOpen() {
+    return this.isVisible("#settings-panel");
   }
 
   async openSettings() {
-    if (!(await this.isVisible("#settings-panel"))) {
-      await this.page.click("#settings-btn");
+    if (!(await this.isSettingsOpen())) {
+      await this.toggleSettings();
     }
+  }
+
+  async scrollSettingsToEnd() {
+    await this.page.locator("#settings-panel").evaluate((panel) => panel.scrollTo(0, panel.scrollHeight));
   }
 
   async chooseLanguage(code) {
@@ -161,9 +243,110 @@ class ClockPage {
     await this.page.selectOption("#color-profile", name);
   }
 
+  async chooseScale(percent) {
+    await this.openSettings();
+    await this.page.selectOption("#interface-scale", String(percent));
+  }
+
+  async chosenScale() {
+    return this.page.inputValue("#interface-scale");
+  }
+
+  async alarmListTimes() {
+    return this.page.locator(".alarm-item .alarm-item-time").allTextContents();
+  }
+
+  async firstAlarmLabel() {
+    return this.text(".alarm-item-label");
+  }
+
+  async emptyListText() {
+    return this.text(".empty-list");
+  }
+
+  async openFirstAlarm() {
+    await this.page.click(".alarm-item");
+  }
+
+  async switchFirstAlarm() {
+    await this.page.click(".alarm-item .switch");
+  }
+
+  async setNightMode(enabled) {
+    await this.page.setChecked("#sleep-mode-toggle", enabled, { force: true });
+  }
+
+  async areNightOptionsShown() {
+    return this.isVisible("#sleep-mode-options");
+  }
+
+  async isNightDimmed() {
+    return (await this.count("body.night-mode")) === 1;
+  }
+
+  async isSettingsPanelDimmed() {
+    return (await this.count("#settings-panel.night-mode")) === 1;
+  }
+
+  async nightBrightness() {
+    return this.page.evaluate(() =>
+      getComputedStyle(document.documentElement).getPropertyValue("--night-brightness").trim(),
+    );
+  }
+
+  // Dims the page at once, without waiting for the night period.
+  async showNight(brightness) {
+    await this.page.evaluate((value) => {
+      document.documentElement.style.setProperty("--night-brightness", String(value));
+      document.body.classList.add("night-mode");
+    }, brightness);
+  }
+
+  async setPreventSleep(enabled) {
+    await this.page.setChecked("#prevent-sleep-toggle", enabled, { force: true });
+  }
+
+  async powerStatus() {
+    return this.text("#power-status");
+  }
+
+  async helperStatus() {
+    return this.text("#helper-status-text");
+  }
+
+  async helperButtonText() {
+    return this.text("#install-helper-btn");
+  }
+
+  async isHelperButtonEnabled() {
+    return this.page.locator("#install-helper-btn").isEnabled();
+  }
+
+  async isHelperDotInstalled() {
+    return (await this.count("#helper-status-dot.installed")) === 1;
+  }
+
+  async clickHelperButton() {
+    await this.page.click("#install-helper-btn");
+  }
+
+  async helperNextWake() {
+    return this.text("#wake-helper-next");
+  }
+
+  // Editor
+
   async openNewAlarm() {
     await this.openSettings();
     await this.page.click("#add-alarm-btn");
+  }
+
+  async editorTitle() {
+    return this.text("#modal-title");
+  }
+
+  async isDeleteOffered() {
+    return this.isVisible("#delete-alarm");
   }
 
   async setEditorDays(codes) {
@@ -172,8 +355,41 @@ class ClockPage {
     }
   }
 
+  // fields: any of { time, label, repeatType, sound, volume, snoozeMinutes, fade }.
+  async fillEditor(fields) {
+    const inputs = {
+      time: "#alarm-time",
+      label: "#alarm-label",
+      volume: "#volume-slider",
+      snoozeMinutes: "#snooze-duration",
+    };
+    for (const [name, selector] of Object.entries(inputs)) {
+      if (fields[name] !== undefined) {
+        await this.page.fill(selector, String(fields[name]));
+      }
+    }
+    if (fields.repeatType !== undefined) {
+      await this.page.click(`.type-button[data-repeat-type="${fields.repeatType}"]`);
+    }
+    if (fields.sound !== undefined) {
+      await this.page.selectOption("#alarm-sound", fields.sound);
+    }
+    if (fields.fade !== undefined) {
+      await this.page.setChecked("#fade-enabled", fields.fade);
+    }
+  }
+
+  // The editor's label and volume as the controls hold them.
+  async editorFields() {
+    return { label: await this.page.inputValue("#alarm-label"), volume: await this.page.inputValue("#volume-slider") };
+  }
+
   async saveEditor() {
     await this.page.click("#save-alarm");
+  }
+
+  async deleteEditedAlarm() {
+    await this.page.click("#delete-alarm");
   }
 
   async isEditorOpen() {
@@ -182,10 +398,6 @@ class ClockPage {
 
   async storedAlarms() {
     return this.page.evaluate((key) => JSON.parse(localStorage.getItem(key) || "[]"), STORED_ALARMS_KEY);
-  }
-
-  async alarmListTimes() {
-    return this.page.locator(".alarm-item .alarm-item-time").allTextContents();
   }
 
   async screenshot(name) {

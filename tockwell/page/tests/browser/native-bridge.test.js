@@ -65,11 +65,11 @@ test("with no helper installed the schedule is never written", async () => {
   assert.deepEqual(await calls(page, "set_menu_language"), [
     { command: "set_menu_language", args: { language: "en" } },
   ]);
-  assert.equal(await page.text("#helper-status-text"), "Not installed");
-  assert.equal(await page.text("#install-helper-btn"), "Install Helper");
+  assert.equal(await page.helperStatus(), "Not installed");
+  assert.equal(await page.helperButtonText(), "Install Helper");
   await page.openNewAlarm();
   await page.saveEditor();
-  await page.page.click(".alarm-item .switch");
+  await page.switchFirstAlarm();
   await page.tick(1000);
   assert.ok((await calls(page, "is_wake_helper_installed")).length >= 3);
   assert.deepEqual(await calls(page, "update_wake_schedule"), []);
@@ -83,27 +83,27 @@ test("installing the helper shows it active and writes the schedule; a refused i
     initScript: installFakeBridge,
   });
   await page.openSettings();
-  await page.page.click("#install-helper-btn");
+  await page.clickHelperButton();
   await page.tick(100);
-  assert.equal(await page.text("#helper-status-text"), "Active");
-  assert.equal(await page.text("#install-helper-btn"), "Uninstall Helper");
-  assert.equal(await page.page.locator("#helper-status-dot.installed").count(), 1);
+  assert.equal(await page.helperStatus(), "Active");
+  assert.equal(await page.helperButtonText(), "Uninstall Helper");
+  assert.equal(await page.isHelperDotInstalled(), true);
   assert.deepEqual((await calls(page, "update_wake_schedule")).at(-1).args, {
     nextWake: "2026-01-12T07:00:00",
     alarmTime: "07:00",
     label: "Alarm",
   });
-  await page.page.click("#install-helper-btn");
+  await page.clickHelperButton();
   await page.tick(100);
-  assert.equal(await page.text("#helper-status-text"), "Not installed");
+  assert.equal(await page.helperStatus(), "Not installed");
   await page.page.evaluate(() => localStorage.setItem("fake-native", JSON.stringify({ refuseInstall: true })));
   await page.reload();
   await page.openSettings();
-  await page.page.click("#install-helper-btn");
+  await page.clickHelperButton();
   await page.tick(100);
   assert.deepEqual(page.dialogs, ["Error: Installation canceled by the user."]);
-  assert.equal(await page.text("#helper-status-text"), "Not installed");
-  assert.equal(await page.page.locator("#install-helper-btn").isEnabled(), true);
+  assert.equal(await page.helperStatus(), "Not installed");
+  assert.equal(await page.isHelperButtonEnabled(), true);
   await page.close();
 });
 
@@ -115,7 +115,7 @@ test("an installed helper is synchronised at start and its next wake shown", asy
     initScript: installFakeBridge,
   });
   await page.tick(100);
-  assert.equal(await page.text("#wake-helper-next"), "Next wake: 2026-01-06T07:00:00");
+  assert.equal(await page.helperNextWake(), "Next wake: 2026-01-06T07:00:00");
   assert.ok((await calls(page, "update_wake_schedule")).length >= 1);
   await page.close();
 });
@@ -123,13 +123,13 @@ test("an installed helper is synchronised at start and its next wake shown", asy
 test("the power switch prevents sleep for 12 hours and renews every 10 hours", async () => {
   const page = await session.open({ time: monday(6, 0), initScript: installFakeBridge });
   await page.openSettings();
-  assert.equal(await page.text("#power-status"), "Prevents your computer from sleeping while an alarm is active");
-  await page.page.check("#prevent-sleep-toggle", { force: true });
-  assert.equal(await page.text("#power-status"), "✓ Sleep is being prevented");
+  assert.equal(await page.powerStatus(), "Prevents your computer from sleeping while an alarm is active");
+  await page.setPreventSleep(true);
+  assert.equal(await page.powerStatus(), "✓ Sleep is being prevented");
   assert.deepEqual(await calls(page, "prevent_sleep"), [{ command: "prevent_sleep", args: { minutes: 720 } }]);
   await page.tick(10 * 60 * 60 * 1000);
   assert.equal((await calls(page, "prevent_sleep")).length, 2);
-  await page.page.uncheck("#prevent-sleep-toggle", { force: true });
+  await page.setPreventSleep(false);
   await page.tick(10 * 60 * 60 * 1000);
   assert.equal((await calls(page, "prevent_sleep")).length, 2);
   await page.close();
@@ -147,10 +147,10 @@ test("the screen is woken 30 seconds before an alarm", async () => {
 test("the size fits the monitor: 150 % on 1440 × 875 becomes 130 % and 910 × 845", async () => {
   const page = await session.open({ time: monday(6, 0), initScript: installFakeBridge });
   await page.openSettings();
-  await page.page.selectOption("#interface-scale", "150");
+  await page.chooseScale(150);
   await page.tick(100);
   assert.deepEqual((await calls(page, "window_set_size")).at(-1).args, { width: 910, height: 845 });
-  assert.equal(await page.page.inputValue("#interface-scale"), "130");
+  assert.equal(await page.chosenScale(), "130");
   assert.equal(await page.page.evaluate(() => document.documentElement.style.zoom), "1.3");
   await page.close();
 });
@@ -161,9 +161,9 @@ test("the clock face starts a window drag, its buttons do not; quit closes the w
   await page.page.mouse.down();
   await page.page.mouse.up();
   assert.equal((await calls(page, "window_start_dragging")).length, 1);
-  await page.page.click("#format-toggle");
+  await page.toggleTimeFormat();
   assert.equal((await calls(page, "window_start_dragging")).length, 1);
-  await page.page.click("#quit-btn");
+  await page.quit();
   assert.equal((await calls(page, "window_close")).length, 1);
   await page.close();
 });

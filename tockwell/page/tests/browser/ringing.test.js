@@ -32,9 +32,9 @@ test("an alarm at 07:00 rings in that minute, not before", async () => {
   assert.equal(await page.nextAlarmText(), "Wake up, 07:00");
   await page.tick(6000);
   assert.equal(await page.isRinging(), true);
-  assert.equal(await page.text("#alarm-display-time"), "07:00");
+  assert.equal(await page.ringingTime(), "07:00");
   assert.equal(await page.ringingLabel(), "Wake up");
-  assert.equal(await page.isVisible("#snooze-btn"), true);
+  assert.equal(await page.isSnoozeOffered(), true);
   await page.stopAlarm();
   assert.equal(await page.isRinging(), false);
   await page.tick(60 * 1000);
@@ -68,7 +68,7 @@ test("snooze rings again after its minutes and shows the snooze line meanwhile",
   await page.snoozeAlarm();
   assert.equal(await page.isRinging(), false);
   assert.equal(await page.nextAlarmText(), "Snooze: 5 min");
-  assert.equal(await page.page.locator("#next-alarm-text.highlighted").count(), 1);
+  assert.equal(await page.isNextAlarmHighlighted(), true);
   await page.tick(5 * 60 * 1000 - 2000);
   assert.equal(await page.isRinging(), false);
   assert.equal((await page.storedAlarms()).length, 1, "a snooze keeps a once alarm");
@@ -102,7 +102,7 @@ test("Escape stops the ringing alarm; a snooze switched off hides its button", a
     alarms: [alarm("a", "07:00", { snooze: { enabled: false, duration: 5 } })],
   });
   await page.tick(2000);
-  assert.equal(await page.isVisible("#snooze-btn"), false);
+  assert.equal(await page.isSnoozeOffered(), false);
   await page.page.keyboard.press("Escape");
   assert.equal(await page.isRinging(), false);
   await page.close();
@@ -140,7 +140,7 @@ test("with storage that throws, the page still keeps and rings alarms in memory"
   });
   assert.equal(await page.clockText(), "06:58");
   await page.openNewAlarm();
-  await page.page.fill("#alarm-time", "06:59");
+  await page.fillEditor({ time: "06:59" });
   await page.setEditorDays(["mo"]);
   await page.saveEditor();
   assert.deepEqual(await page.alarmListTimes(), ["06:59"]);

@@ -27,7 +27,7 @@ test("the digit font ships with the page", async () => {
     Array.from(document.fonts).some((face) => face.family.includes("Orbitron") && face.status === "loaded"),
   );
   assert.equal(loaded, true);
-  const family = await page.page.evaluate(() => getComputedStyle(document.getElementById("hour1")).fontFamily);
+  const { fontFamily: family } = await page.digitStyle();
   assert.match(family, /^"?Orbitron"?, "SF Mono", monospace$/);
   await page.close();
 });
@@ -36,9 +36,9 @@ test("every colour profile", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 5, 42), alarms });
   for (const profile of PROFILES) {
     await page.chooseProfile(profile);
-    await page.page.click("#settings-btn");
+    await page.toggleSettings();
     await page.screenshot(`clock-${profile}`);
-    const digitColour = await page.page.evaluate(() => getComputedStyle(document.getElementById("hour1")).color);
+    const { color: digitColour } = await page.digitStyle();
     assert.ok(digitColour.startsWith("rgb"), profile);
   }
   assert.deepEqual(page.errors, []);
@@ -49,11 +49,10 @@ test("every size", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 17, 8), alarms });
   for (const scale of [70, 100, 150]) {
     await page.page.setViewportSize({ width: (700 * scale) / 100, height: (650 * scale) / 100 });
-    await page.openSettings();
-    await page.page.selectOption("#interface-scale", String(scale));
-    await page.page.click("#settings-btn");
+    await page.chooseScale(scale);
+    await page.toggleSettings();
     await page.screenshot(`clock-scale-${scale}`);
-    const box = await page.page.locator("#alarm-clock").boundingBox();
+    const box = await page.clockBox();
     assert.ok(Math.abs(box.width - ((700 - 28) * scale) / 100) < 2, `clock width at ${scale} %`);
   }
   await page.close();
@@ -65,27 +64,24 @@ test("settings, editor, ringing, night and German views", async () => {
   await page.screenshot("clock-12-hour");
   await page.openSettings();
   await page.screenshot("settings");
-  await page.page.locator("#settings-panel").evaluate((panel) => panel.scrollTo(0, panel.scrollHeight));
+  await page.scrollSettingsToEnd();
   await page.screenshot("settings-lower");
-  await page.page.click(".alarm-item");
+  await page.openFirstAlarm();
   await page.screenshot("editor");
   await page.page.keyboard.press("Escape");
-  await page.page.click("#settings-btn");
+  await page.toggleSettings();
   await page.tick(11000);
   assert.equal(await page.isRinging(), true);
   await page.screenshot("ringing");
   await page.stopAlarm();
   await page.chooseLanguage("de");
   await page.screenshot("settings-german");
-  await page.page.click(".alarm-item");
+  await page.openFirstAlarm();
   await page.screenshot("editor-german");
   await page.page.keyboard.press("Escape");
-  await page.page.click("#settings-btn");
+  await page.toggleSettings();
   await page.screenshot("clock-german");
-  await page.page.evaluate(() => {
-    document.documentElement.style.setProperty("--night-brightness", "0.35");
-    document.body.classList.add("night-mode");
-  });
+  await page.showNight(0.35);
   await page.page.waitForTimeout(1100);
   await page.screenshot("clock-night");
   assert.deepEqual(page.errors, []);

@@ -6,8 +6,15 @@ const fs = require("node:fs");
 const path = require("node:path");
 const vm = require("node:vm");
 
-const SCRIPT_ORDER = ["storage.js", "audio-player.js", "alarm-manager.js", "i18n.js", "appearance.js", "app.js"];
-const scriptFolder = path.resolve(__dirname, "..", "..", "js");
+const pageFolder = path.resolve(__dirname, "..", "..");
+
+// The page's scripts in the order index.html loads them.
+function pageScripts() {
+  const html = fs.readFileSync(path.join(pageFolder, "index.html"), "utf8");
+  return Array.from(html.matchAll(/<script\s+src="([^"]+)"\s*><\/script>/g), (match) =>
+    path.join(pageFolder, match[1]),
+  );
+}
 
 // Virtual time: timers run only when the test advances the clock.
 class FakeClock {
@@ -226,8 +233,7 @@ function loadPage(options = {}) {
     AudioContext: fakeAudioContextClass(clock, audio),
     ...(options.globals || {}),
   });
-  for (const name of SCRIPT_ORDER) {
-    const file = path.join(scriptFolder, name);
+  for (const file of pageScripts()) {
     vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
   }
   return { context, clock, localStorage, audio, console };
@@ -238,4 +244,24 @@ function plain(value) {
   return JSON.parse(JSON.stringify(value));
 }
 
-module.exports = { loadPage, plain, FakeLocalStorage };
+// A native bridge that answers from a table (an Error answer rejects) and records every call.
+function recordingBridge(answers) {
+  const calls = [];
+  const bridge = {
+    calls,
+    // Plays what the shell would ask, once the controller has bound its handler.
+    act: (action) => bridge.actionHandler(action),
+    bindActions(handler) {
+      bridge.actionHandler = handler;
+    },
+    isAvailable: () => true,
+    invoke(name, args) {
+      calls.push({ name, args: args === undefined ? undefined : plain(args) });
+      const answer = answers[name];
+      return answer instanceof Error ? Promise.reject(answer) : Promise.resolve(answer);
+    },
+  };
+  return bridge;
+}
+
+module.exports = { loadPage, plain, recordingBridge, FakeLocalStorage };

@@ -2,23 +2,9 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { loadPage, plain } = require("./harness.js");
+const { loadPage, plain, recordingBridge } = require("./harness.js");
 
 const STORED_KEY = "zerazi-viz-zerazi-viz-alarms";
-
-// A bridge that answers from a table and records every call.
-function fakeBridge(answers) {
-  const calls = [];
-  return {
-    calls,
-    isAvailable: () => true,
-    invoke(name, args) {
-      calls.push({ name, args: args === undefined ? undefined : plain(args) });
-      const answer = answers[name];
-      return answer instanceof Error ? Promise.reject(answer) : Promise.resolve(answer);
-    },
-  };
-}
 
 function pageWithAlarms(alarms, now) {
   return loadPage({ now, storage: { [STORED_KEY]: JSON.stringify(alarms) } });
@@ -27,7 +13,7 @@ function pageWithAlarms(alarms, now) {
 test("on Friday 23:00 an alarm on Monday 07:00 wakes on the coming Monday", async () => {
   const friday = new Date(2026, 0, 9, 23, 0, 0);
   const { context } = pageWithAlarms([{ id: "a", time: "07:00", enabled: true, days: ["mo"], label: "" }], friday);
-  const bridge = fakeBridge({ is_wake_helper_installed: true, update_wake_schedule: "Wake schedule updated: x" });
+  const bridge = recordingBridge({ is_wake_helper_installed: true, update_wake_schedule: "Wake schedule updated: x" });
   await context.WakeSchedule.synchronize(bridge, friday);
   assert.deepEqual(bridge.calls.at(-1), {
     name: "update_wake_schedule",
@@ -54,7 +40,7 @@ test("the wake date: later today, a week ahead, across a month end", () => {
 test("without a next alarm the schedule is cleared", async () => {
   const now = new Date(2026, 0, 5, 6, 0);
   const { context } = pageWithAlarms([{ id: "a", time: "07:00", enabled: false, days: ["mo"] }], now);
-  const bridge = fakeBridge({ is_wake_helper_installed: true, update_wake_schedule: "Wake schedule disabled" });
+  const bridge = recordingBridge({ is_wake_helper_installed: true, update_wake_schedule: "Wake schedule disabled" });
   await context.WakeSchedule.synchronize(bridge, now);
   assert.deepEqual(bridge.calls.at(-1).args, { nextWake: null, alarmTime: null, label: null });
 });
@@ -62,13 +48,13 @@ test("without a next alarm the schedule is cleared", async () => {
 test("no schedule is written while no helper is installed, or without the bridge", async () => {
   const now = new Date(2026, 0, 5, 6, 0);
   const { context } = pageWithAlarms([{ id: "a", time: "07:00", enabled: true, days: ["mo"] }], now);
-  const notInstalled = fakeBridge({ is_wake_helper_installed: false });
+  const notInstalled = recordingBridge({ is_wake_helper_installed: false });
   await context.WakeSchedule.synchronize(notInstalled, now);
   assert.deepEqual(
     notInstalled.calls.map((call) => call.name),
     ["is_wake_helper_installed"],
   );
-  const unknown = fakeBridge({ is_wake_helper_installed: new Error("helper check failed") });
+  const unknown = recordingBridge({ is_wake_helper_installed: new Error("helper check failed") });
   await context.WakeSchedule.synchronize(unknown, now);
   assert.equal(unknown.calls.length, 1);
   const absent = { isAvailable: () => false, invoke: () => assert.fail("called without a bridge") };

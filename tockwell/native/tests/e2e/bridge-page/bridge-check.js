@@ -63,6 +63,18 @@ expectAnswer(
   invoke("get_wake_helper_status"),
   (status) => status.installed === false && status.has_schedule === false,
 );
+// Commands run one at a time in the order sent: the quick answer waits for the one
+// that runs on the worker before it.
+const answers = [];
+Promise.all([
+  invoke("get_wake_helper_status").then(() => answers.push("status")),
+  invoke("is_wake_helper_installed").then(() => answers.push("installed")),
+]).then(
+  () => mark("order", answers.join() === "status,installed"),
+  () => mark("order", false),
+);
+// The user's languages (LANGUAGE=de_DE in the test) reach the page, not WebKit's own guess.
+mark("languages", navigator.languages.join(",") === "de-DE");
 // The content security policy arrives as a response header and forbids eval.
 try {
   eval("1");
@@ -70,4 +82,10 @@ try {
 } catch (error) {
   mark("policy", error instanceof EvalError);
 }
+// A click asks and then tells, as the page's own dialogs do; green when the answer was yes.
+document.getElementById("dialogs").addEventListener("click", () => {
+  const confirmed = confirm("Weiter?");
+  alert("Fertig.");
+  mark("dialogs", confirmed);
+});
 document.getElementById("close").addEventListener("click", () => invoke("window_close"));

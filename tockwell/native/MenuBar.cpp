@@ -1,4 +1,6 @@
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/MenuBar.h"
+
+#include "tockwell/native/ProductIdentity.h"
 
 namespace tockwell {
 

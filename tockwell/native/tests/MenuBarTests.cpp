@@ -1,4 +1,4 @@
-#include "tockwell/native/MenuModel.h"
+#include "tockwell/native/MenuBar.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -8,10 +8,10 @@ namespace {
 
 std::vector<std::string> titlesOf(const MenuBar& bar) {
     std::vector<std::string> titles;
-    for (const Menu& menu : bar) {
+    for (const MenuBarMenu& menu : bar) {
         titles.push_back(menu.title);
-        for (const MenuSection& section : menu.sections) {
-            for (const MenuItem& item : section) {
+        for (const MenuBarSection& section : menu.sections) {
+            for (const MenuBarItem& item : section) {
                 titles.push_back(item.title);
             }
             titles.push_back("—");
@@ -72,9 +72,9 @@ TEST(MenuBar, ActionsAndShortcutsAreDistinct) {
     std::set<std::string> shortcuts;
     std::size_t items = 0;
     std::size_t withShortcut = 0;
-    for (const Menu& menu : menuBarFor(menuLabelsFor("en"))) {
-        for (const MenuSection& section : menu.sections) {
-            for (const MenuItem& item : section) {
+    for (const MenuBarMenu& menu : menuBarFor(menuLabelsFor("en"))) {
+        for (const MenuBarSection& section : menu.sections) {
+            for (const MenuBarItem& item : section) {
                 ++items;
                 names.insert(actionName(item.action));
                 if (!accelerator(item.action).empty()) {

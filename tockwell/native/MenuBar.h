@@ -7,8 +7,6 @@
 
 namespace tockwell {
 
-inline constexpr const char* productName = "Tockwell";
-
 // The fourteen localized menu texts.
 struct MenuLabels {
     std::string about;
@@ -46,20 +44,20 @@ enum class MenuAction {
     closeWindow
 };
 
-struct MenuItem {
+struct MenuBarItem {
     std::string title;
     MenuAction action;
 };
 
 // Items between separators.
-using MenuSection = std::vector<MenuItem>;
+using MenuBarSection = std::vector<MenuBarItem>;
 
-struct Menu {
+struct MenuBarMenu {
     std::string title;
-    std::vector<MenuSection> sections;
+    std::vector<MenuBarSection> sections;
 };
 
-using MenuBar = std::vector<Menu>;
+using MenuBar = std::vector<MenuBarMenu>;
 
 MenuBar menuBarFor(const MenuLabels& labels);
 

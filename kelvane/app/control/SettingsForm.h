@@ -1,0 +1,43 @@
+// The settings window as form data: every control of the fixed 520 × 641 layout with its
+// text in the current language, its frame, initial state, tooltip, accessible name and
+// action. Platform-free; the platform layer renders it and reports events by action.
+#pragma once
+
+#include "kelvane/app/control/ShortcutTexts.h"
+#include "kelvane/app/control/WeatherSettings.h"
+#include "platform/core/FormModel.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+// Identifiers of the controls that other parts of the program update in place.
+namespace settingsControl {
+inline constexpr std::string_view weather = "weatherButton";
+inline constexpr std::string_view message = "message";
+inline constexpr std::string_view login = "loginButton";
+inline constexpr std::string_view dockPermission = "dockPermissionButton";
+inline constexpr std::string_view dockStatus = "dockStatus";
+} // namespace settingsControl
+
+// What the controls show when the window is built.
+struct SettingsFormState {
+    bool automatic = false;
+    // The shortcut buttons' titles and the weather checkbox's title and tooltip.
+    ShortcutTexts shortcuts;
+    // The stored percentages of the extent, density, intensity and wind sliders.
+    std::array<double, 4> sliders{};
+    bool retain = false;
+    TimingBounds timing;
+    bool walk = false;
+    bool sled = false;
+    bool saverClock = false;
+    bool login = false;
+    core::Menu desklets;
+};
+
+core::Form settingsForm(const SettingsFormState& state);
+
+} // namespace kelvane

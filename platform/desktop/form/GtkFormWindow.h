@@ -1,0 +1,54 @@
+// Forms rendered with GTK 3: a GtkFixed of the form's size holding each control at its
+// frame, with the desktop's theme and font; the controls' signals become FormEvents.
+#pragma once
+
+#include "platform/desktop/FormWindow.h"
+
+#include <gtk/gtk.h>
+#include <map>
+#include <string>
+
+namespace desktop {
+
+class GtkFormWindow final : public FormWindow {
+public:
+    GtkFormWindow(const core::Form& form, FormHandler handler, std::optional<FormOrigin> origin);
+    ~GtkFormWindow() override;
+    GtkFormWindow(const GtkFormWindow&) = delete;
+    GtkFormWindow& operator=(const GtkFormWindow&) = delete;
+
+    void show() override;
+    void hide() override;
+    bool isShown() const override;
+    FormOrigin origin() const override;
+    void setText(std::string_view identifier, const std::string& text) override;
+    void setChecked(std::string_view identifier, bool checked) override;
+    void setTooltip(std::string_view identifier, const std::string& tooltip) override;
+    void setVisibility(std::string_view identifier, core::Visibility visibility) override;
+
+    // The widget made for the control with that identifier; null when there is none.
+    GtkWidget* widget(std::string_view identifier) const;
+
+private:
+    struct Binding;
+    GtkWidget* makeControl(const core::FormControl& control);
+    void connect(GtkWidget* widget, const core::FormControl& control);
+    void report(const Binding& binding, GtkWidget* widget);
+
+    FormHandler handler;
+    GtkWidget* window = nullptr;
+    std::map<std::string, GtkWidget*, std::less<>> widgets;
+    std::vector<std::unique_ptr<Binding>> bindings;
+    // Set while the program itself changes a control, so that no event goes out for it.
+    bool updating = false;
+};
+
+class GtkFormWindowFactory final : public FormWindowFactory {
+public:
+    std::unique_ptr<FormWindow> makeForm(const core::Form& form, FormHandler handler,
+                                         std::optional<FormOrigin> origin) override {
+        return std::make_unique<GtkFormWindow>(form, std::move(handler), origin);
+    }
+};
+
+} // namespace desktop

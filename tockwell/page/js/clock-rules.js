@@ -1,0 +1,134 @@
+// ClockRules: what the clock shows and which alarm is due, from an instant; no DOM.
+var ClockRules = (function () {
+  "use strict";
+
+  var WAKE_CALL_SECOND = 30;
+
+  var twoDigits = AlarmManager.twoDigits;
+
+  function face(now, use24HourFormat) {
+    var hours = now.getHours();
+    var shownHours = use24HourFormat ? hours : hours % 12 || 12;
+    var hourText = twoDigits(shownHours);
+    var minuteText = twoDigits(now.getMinutes());
+    return {
+      digits: [hourText[0], hourText[1], minuteText[0], minuteText[1]],
+      meridiem: use24HourFormat ? null : hours < 12 ? "am" : "pm",
+      dayCode: AlarmManager.dayCode(now),
+    };
+  }
+
+  function secondsOfDay(hours, minutes, seconds) {
+    return hours * 3600 + minutes * 60 + seconds;
+  }
+
+  // Remembers which alarms rang in the current minute, so each rings once per minute.
+  function createAlarmChecker() {
+    var minuteKey = null;
+    var triggered = new Set();
+
+    // Returns { wakeScreen, alarm }: whether to light the screen now, and the alarm to
+    // ring (at most one per check).
+    function enterMinute(now) {
+      var key = AlarmManager.minuteText(now) + "-" + AlarmManager.dayCode(now);
+      if (key !== minuteKey) {
+        minuteKey = key;
+        triggered.clear();
+      }
+    }
+
+    function check(now, alarms) {
+      var minute = AlarmManager.minuteText(now);
+      var today = AlarmManager.dayCode(now);
+      var second = now.getSeconds();
+      enterMinute(now);
+      var decision = { wakeScreen: false, alarm: null };
+      var nowSeconds = secondsOfDay(now.getHours(), now.getMinutes(), second);
+      for (var index = 0; index < alarms.length; index += 1) {
+        var alarm = alarms[index];
+        if (!alarm.enabled || AlarmManager.daysOf(alarm).indexOf(today) < 0) {
+          continue;
+        }
+        var parts = String(alarm.time).split(":");
+        var untilAlarm = secondsOfDay(Number(parts[0]), Number(parts[1]), 0) - nowSeconds;
+        if (untilAlarm >= 25 && untilAlarm <= 35 && second === WAKE_CALL_SECOND) {
+          decision.wakeScreen = true;
+        }
+        if (alarm.time === minute && !triggered.has(alarm.id)) {
+          triggered.add(alarm.id);
+          decision.alarm = alarm;
+          break;
+        }
+      }
+      return decision;
+    }
+
+    // An alarm rung by other means (again, after a reload) counts as rung in this minute.
+    function noteRung(now, alarm) {
+      enterMinute(now);
+      triggered.add(alarm.id);
+    }
+
+    return { check: check, noteRung: noteRung };
+  }
+
+  // How loud and how an alarm rings: { soundId, startVolume, endVolume, duration }.
+  function ringSound(alarm) {
+    var volume = 0.7;
+    if (alarm.volume !== null && typeof alarm.volume === "object") {
+      volume = typeof alarm.volume.end === "number" ? alarm.volume.end : 0.7;
+    } else if (typeof alarm.volume === "number") {
+      volume = alarm.volume;
+    }
+    var fading = alarm.fadeEnabled !== false;
+    return {
+      soundId: alarm.sound || "gentle-rise",
+      startVolume: fading ? 0.1 : volume,
+      endVolume: volume,
+      duration: fading ? 30 : 0,
+      volume: volume,
+    };
+  }
+
+  function snoozeMinutes(alarm) {
+    var minutes = alarm.snooze && alarm.snooze.duration;
+    return typeof minutes === "number" && minutes > 0 ? minutes : 9;
+  }
+
+  function snoozeOffered(alarm) {
+    return !(alarm.snooze && alarm.snooze.enabled === false);
+  }
+
+  // The day part of the next-alarm line: "Today", "Tomorrow", a weekday name or "".
+  function dayText(alarm, now) {
+    var ahead = AlarmManager.daysUntilAlarm(alarm, now);
+    if (ahead === null) {
+      return "";
+    }
+    if (ahead === 0) {
+      return I18n.t("today");
+    }
+    if (ahead === 1) {
+      return I18n.t("tomorrow");
+    }
+    return I18n.t("weekdays.full." + AlarmManager.DAY_CODES[(now.getDay() + ahead) % 7]);
+  }
+
+  function nextAlarmLine(now) {
+    var alarm = AlarmManager.getNextAlarm(now);
+    if (!alarm) {
+      return { text: I18n.t("noAlarmSet"), highlighted: false };
+    }
+    var title = alarm.label || dayText(alarm, now) || I18n.t("alarm");
+    return { text: title + ", " + alarm.time, highlighted: true };
+  }
+
+  return {
+    face: face,
+    createAlarmChecker: createAlarmChecker,
+    ringSound: ringSound,
+    snoozeMinutes: snoozeMinutes,
+    snoozeOffered: snoozeOffered,
+    nextAlarmLine: nextAlarmLine,
+  };
+})();
