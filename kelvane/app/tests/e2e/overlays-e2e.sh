@@ -20,6 +20,14 @@ wait_for 10 "two overlay windows" has_overlay_windows
 sleep 1
 expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays on screen before any weather"
 
+# Nothing of Kelvane's is on screen but its tray icon (embedded in the panel): no settings
+# window after a login launch. (A second launch, below, brings the settings forward.)
+for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
+  window=$(printf '0x%x' "$window")
+  xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
+  fail "an unexpected window is on screen: $window $(window_geometry "$window")"
+done
+
 # A second launch hands its shower to the running Kelvane and ends.
 "$(kelvane_executable)" --shower >>"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 ||
   fail "the second launch failed"
@@ -50,18 +58,9 @@ for window in $(kelvane_overlays "$kelvane"); do
     fail "$window is not on all workspaces: $state / $desktop"
 done
 
-# Nothing else of Kelvane's is on screen but its tray icon (embedded in the panel): no
-# settings window after a login launch.
-overlays="$(kelvane_overlays "$kelvane")"
-for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
-  window=$(printf '0x%x' "$window")
-  xprop -id "$window" _XEMBED_INFO 2>/dev/null | grep -q "=" && continue
-  grep -qx "$window" <<<"$overlays" ||
-    fail "an unexpected window is on screen: $window $(window_geometry "$window")"
-done
-
 # A click on the desktop through the overlay reaches the window below it: the pointer's
 # window is the root (or the window manager's desktop), never an overlay.
+overlays="$(kelvane_overlays "$kelvane")"
 xdotool mousemove 700 400
 eval "$(xdotool getmouselocation --shell)"
 # shellcheck disable=SC2153 # WINDOW comes from xdotool's --shell output
