@@ -38,8 +38,12 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
   fonts-dejavu-core fonts-noto-color-emoji
+  # the settings window's accessible names, read back through AT-SPI
+  at-spi2-core python3-pyatspi
   # the test notification server on the virtual desktop's bus
   python3-gi gir1.2-glib-2.0
+  # the screen saver daemon whose hack we provide, and its settings program
+  xscreensaver
   # the page's browser tests
   chromium
 )

@@ -67,6 +67,11 @@ public:
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
     void changeWalk(bool on);
     void changeSled(bool on);
+    // The screen saver's menu entries: its settings (after installing it) and the preview.
+    void openSaverSettings();
+    void showPreview();
+    // The settings window's clock switch: stored and told to the saver and the preview.
+    void changeSaverClock(bool on);
     void occlusionChanged();
     void compositorChanged();
 
@@ -106,11 +111,14 @@ private:
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
     void storeWalkSwitch(const char* key, bool on);
+    void storeSaverSwitch(const char* key, bool on);
     void sliderChanged(const core::FormEvent& event);
     void timingChanged(const core::FormEvent& event);
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    SaverPreviewLook previewLook(const WeatherOptions& options) const;
+    void installSaver();
     void installHotKeys();
 
     AppServices services;

@@ -52,11 +52,7 @@ void App::applicationDidFinishLaunching() {
     reportCompositor();
     if (launch.kind == LaunchKind::byUser) {
         parts.settings->show();
-        if (const auto installed = parts.saver->installBundled(); !installed) {
-            message.show(kelvaneText("Bildschirmschoner konnte nicht installiert werden: ",
-                                     "Could not install the screen saver: ") +
-                         installed.error().message);
-        }
+        installSaver();
     }
     if (launch.shower == StartShower::atOnce) {
         weatherControl.snowNow();

@@ -51,6 +51,10 @@ void App::settingsEvent(const core::FormEvent& event) {
         {"timingChanged", [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
         {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
         {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
+        {"changeSaverClock",
+         [](App& app, const core::FormEvent& e) { app.changeSaverClock(e.checked); }},
+        {"showPreview", [](App& app, const core::FormEvent&) { app.showPreview(); }},
+        {"openSaverSettings", [](App& app, const core::FormEvent&) { app.openSaverSettings(); }},
         {"recordShortcut",
          [](App& app, const core::FormEvent& e) {
              app.parts.hotKeys->recordShortcut(e.identifier);

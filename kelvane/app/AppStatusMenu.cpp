@@ -40,6 +40,7 @@ void App::rebuildMenu() {
 
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
+    parts.saver->syncSettings();
     makeSettings();
     parts.settings->show();
     parts.dock->refreshGeometry();
@@ -56,6 +57,8 @@ void App::connectMenuActions() {
     connectWeatherActions(menuActions, weatherControl);
     menuActions.onCommand(statusAction::quit, [this] { quit(); });
     menuActions.onCommand(statusAction::showSettings, [this] { parts.settings->show(); });
+    menuActions.onCommand(statusAction::showPreview, [this] { showPreview(); });
+    menuActions.onCommand(statusAction::openSaverSettings, [this] { openSaverSettings(); });
     menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
     menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }

@@ -27,14 +27,8 @@ void App::changeSled(bool on) {
     storeWalkSwitch(KelvaneWalkSettings::sledKey, on);
 }
 
-// A switch that cannot be stored still applies for this run; the status line says why.
 void App::storeWalkSwitch(const char* key, bool on) {
-    if (auto stored = services.defaults.set(key, on); !stored) {
-        message.show(kelvaneText("Einstellung konnte nicht gespeichert werden: ",
-                                 "Could not store the setting: ") +
-                     stored.error().message);
-    }
-    parts.saver->syncSettings();
+    storeSaverSwitch(key, on);
     applyWalkSetting();
 }
 

@@ -59,6 +59,7 @@ void App::refreshChristmas() {
     for (Overlay& overlay : overlayList) {
         overlay.scene->setChristmas(season);
     }
+    parts.saver->updatePreview(previewLook(weatherControl.options()));
     applyWalkSetting();
 }
 

@@ -47,6 +47,7 @@ void App::applyOptions(const WeatherOptions& options) {
     for (Overlay& overlay : overlayList) {
         overlay.scene->setOptions(options);
     }
+    parts.saver->updatePreview(previewLook(options));
 }
 
 void App::showAutomatic(OnOff automatic) {

@@ -1,7 +1,9 @@
 #include "kelvane/app/KelvaneProgram.h"
 
+#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/login/XdgLoginItem.h"
+#include "kelvane/app/saver/ProductSaver.h"
 #include "kelvane/app/settings/FormSettingsWindow.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
@@ -90,6 +92,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json")),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
+      notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
       hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),
       application(
           AppServices{
@@ -116,6 +119,7 @@ AppParts KelvaneProgram::makeParts() {
     AppParts parts = productParts(paths, defaults, hotKeys);
     parts.dock = std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
     parts.settings = std::make_shared<FormSettingsWindow>(formWindows);
+    parts.saver = makeProductSaver(paths, defaults, notifications);
     return parts;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/GtkOverlayWindow.h"
 #include "platform/desktop/GtkWorkspaceEvents.h"
 #include "platform/desktop/X11DockProbe.h"
+#include "platform/desktop/bus/BusNotifications.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 #include "platform/desktop/keys/X11HotKeyService.h"
 
@@ -44,6 +45,7 @@ private:
     desktop::DesktopPictureReader pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
+    desktop::BusNotifications notifications; // to and from the screen saver
     desktop::X11HotKeyService hotKeys;
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;

@@ -19,9 +19,9 @@ std::expected<Bundle, Error> Bundle::open(const std::filesystem::path& folder) {
 }
 
 std::expected<Bundle, Error> Bundle::containingExecutable(const std::filesystem::path& executable) {
-    // Name.app/Contents/bin/program: three levels up.
+    // Name.app/Contents/bin/program (or a screen saver's Name.saver/...): three levels up.
     const std::filesystem::path folder = executable.parent_path().parent_path().parent_path();
-    if (folder.extension() != ".app") {
+    if (folder.extension() != ".app" && folder.extension() != ".saver") {
         return failure(executable.string() + " does not lie inside an application bundle");
     }
     return open(folder);

@@ -17,7 +17,8 @@ class Bundle {
 public:
     // Fails when the folder or its Info.json is missing or malformed.
     static std::expected<Bundle, Error> open(const std::filesystem::path& folder);
-    // The bundle that holds the running executable (…/Name.app/Contents/bin/program).
+    // The bundle that holds the running executable (…/Name.app/Contents/bin/program, or a
+    // screen saver's …/Name.saver/Contents/bin/program).
     static std::expected<Bundle, Error>
     containingExecutable(const std::filesystem::path& executable);
     static std::expected<Bundle, Error> main();

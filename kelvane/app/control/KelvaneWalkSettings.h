@@ -16,6 +16,16 @@ struct KelvaneWalkSettings {
     static constexpr const char* sledKey = "kelvaneSledEnabled";
     static constexpr const char* clockKey = "kelvaneSaverClock";
 
+    // Kelvane and its saver talk in signals on the session bus: Kelvane announces the text
+    // with "settings", the saver asks for it with "request" when it starts (signals are not
+    // kept for late listeners).
+    static constexpr const char* busPath = "/local/kelvane/saver";
+    static constexpr const char* busInterface = "local.kelvane.saver";
+    static constexpr const char* announcement = "settings";
+    static constexpr const char* request = "request";
+    // The saver's identifier, also the name of its own settings file's folder.
+    static constexpr const char* saverIdentifier = "local.kelvane.saver";
+
     bool walk = false;
     bool sled = false;
     bool clock = false;

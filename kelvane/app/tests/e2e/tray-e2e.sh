@@ -135,6 +135,33 @@ choose "Toggle winter weather"
 wait_for 5 "the weather to stop" sky_clear
 screenshot "$shots/stopped.png"
 
+note "choosing Screen saver preview"
+preview_window() {
+  local window
+  for window in $(xdotool search --name '^Winter screen saver' 2>/dev/null); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
+  done
+}
+choose "Screen saver preview"
+wait_for 5 "the preview window" test -n "$(preview_window)"
+preview="$(preview_window)"
+# The clouds drift in from the left before the first flakes fall.
+sleep 10
+read -r px py pw ph < <(window_geometry "$preview")
+expect_equal "$pw $ph" "860 360" "the preview's size"
+screenshot "$shots/preview-1.png" "$px" "$py" "$pw" "$ph"
+sleep 0.5
+screenshot "$shots/preview-2.png" "$px" "$py" "$pw" "$ph"
+! cmp -s "$shots/preview-1.png" "$shots/preview-2.png" || fail "no snow falls in the preview"
+# Closed, it is only hidden, and the menu brings the same window back.
+xdotool windowactivate --sync "$preview" key alt+F4
+wait_for 5 "the preview to close" test -z "$(preview_window)"
+choose "Screen saver preview"
+wait_for 5 "the preview again" test -n "$(preview_window)"
+expect_equal "$(preview_window)" "$preview" "the reopened preview"
+xdotool windowactivate --sync "$preview" key alt+F4
+wait_for 5 "the preview to close" test -z "$(preview_window)"
+
 note "measuring the English menu"
 open_tray_menu
 read -r _ _ english_width english_height < <(window_geometry "$(open_menu)")
