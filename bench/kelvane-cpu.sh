@@ -2,7 +2,8 @@
 # Reports the CPU that Kelvane uses, with the X server's and the compositor's beside it, in a
 # virtual desktop (two monitors, or one with --single-monitor): idle, then an established
 # default shower (measured from 40 s after "Snow", when the clouds are fully in), then the
-# walk alone on one of Kelvane's wallpapers on the first monitor, then, as the reference, the
+# walk alone on one of Kelvane's wallpapers on the first monitor, then the load and system
+# desklets shown without weather (against the idle figure), then, as the reference, the
 # Debian package xsnow with its defaults on the same desktop (installed when missing;
 # --no-reference leaves it out). CPU is in % of one core from /proc, memory is Kelvane's
 # proportional set size; the script reports, it never fails on them.
@@ -124,6 +125,15 @@ echo '{"kelvaneWalkEnabled": true}' >"$XDG_CONFIG_HOME/kelvane/defaults.json"
 kelvane_pid=$!
 sleep 2
 measure "Kelvane walk  " Kelvane="$kelvane_pid" Xorg="$xorg" picom="$picom"
+stop_process "$kelvane_pid"
+
+# The desklets redraw once a second and sample the load.
+echo '{"desklet.load.enabled": true, "desklet.system.enabled": true}' \
+  >"$XDG_CONFIG_HOME/kelvane/defaults.json"
+"$kelvane" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane-desklets.log" 2>&1 &
+kelvane_pid=$!
+sleep 2
+measure "Kelvane desklets" Kelvane="$kelvane_pid" Xorg="$xorg" picom="$picom"
 stop_process "$kelvane_pid"
 trap - EXIT
 

@@ -113,6 +113,7 @@ private:
     void storeWalkSwitch(const char* key, bool on);
     void storeSaverSwitch(const char* key, bool on);
     void sliderChanged(const core::FormEvent& event);
+    static void performDeskletEntry(App& app, const core::FormEvent& event);
     void timingChanged(const core::FormEvent& event);
     void observeDesktop();
     void reportCompositor();

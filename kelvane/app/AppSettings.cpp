@@ -13,6 +13,12 @@ void App::makeSettings() {
     message.setDisplay([this](const std::string& text) { parts.settings->showStatus(text); });
 }
 
+// An entry of the Desklets pull-down; the status menu shows the new check marks.
+void App::performDeskletEntry(App& app, const core::FormEvent& event) {
+    app.parts.desklets->perform(event.item);
+    app.rebuildMenu();
+}
+
 SettingsFormState App::settingsState() const {
     const WeatherSettings settings(services.defaults);
     SettingsFormState state;
@@ -28,6 +34,7 @@ SettingsFormState App::settingsState() const {
     state.sled = services.defaults.boolValue(KelvaneWalkSettings::sledKey);
     state.saverClock = services.defaults.boolValue(KelvaneWalkSettings::clockKey);
     state.login = parts.loginItem->status() == LoginItemStatus::enabled;
+    state.desklets = parts.desklets->menu();
     return state;
 }
 
@@ -66,6 +73,9 @@ void App::settingsEvent(const core::FormEvent& event) {
          }},
         {"requestDockAccess",
          [](App& app, const core::FormEvent&) { app.parts.dock->requestAccess(); }},
+        {std::string(deskletAction::toggle), performDeskletEntry},
+        {std::string(deskletAction::changeOption), performDeskletEntry},
+        {std::string(deskletAction::openTockwell), performDeskletEntry},
     };
     const auto found = handlers.find(event.action);
     if (found == handlers.end()) {

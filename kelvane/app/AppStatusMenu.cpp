@@ -28,6 +28,7 @@ void App::makeMenu() {
 void App::rebuildMenu() {
     if (status) {
         StatusMenuContent content;
+        content.deskletMenu = parts.desklets->menu();
         content.dockPermission = dockState.accessControls;
         if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
             content.toggleShortcutTitle = toggle->title();
@@ -43,6 +44,7 @@ void App::changeLanguage(Language language) {
     parts.saver->syncSettings();
     makeSettings();
     parts.settings->show();
+    parts.desklets->refreshLanguage();
     parts.dock->refreshGeometry();
     message.show(confirmation);
     // A shortcut that cannot be registered is reported in the new language.
@@ -60,6 +62,13 @@ void App::connectMenuActions() {
     menuActions.onCommand(statusAction::showPreview, [this] { showPreview(); });
     menuActions.onCommand(statusAction::openSaverSettings, [this] { openSaverSettings(); });
     menuActions.onCommand(statusAction::showLicense, [this] { showLicense(); });
+    for (std::string_view action : deskletAction::all) {
+        menuActions.on(action, [this](const core::MenuItem& item) {
+            parts.desklets->perform(item);
+            rebuildMenu();
+        });
+    }
+    parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
     menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 

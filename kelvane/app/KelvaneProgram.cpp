@@ -94,6 +94,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
       notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
       hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),
+      desklets(paths, defaults, *scheduler, screens),
       application(
           AppServices{
               .defaults = defaults,
@@ -120,6 +121,7 @@ AppParts KelvaneProgram::makeParts() {
     parts.dock = std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
     parts.settings = std::make_shared<FormSettingsWindow>(formWindows);
     parts.saver = makeProductSaver(paths, defaults, notifications);
+    parts.desklets = desklets.desklets();
     return parts;
 }
 

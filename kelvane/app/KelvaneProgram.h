@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kelvane/app/App.h"
+#include "kelvane/desklets/program/DeskletProgram.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
@@ -50,6 +51,7 @@ private:
     desktop::X11DockProbe dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     desktop::GtkFormWindowFactory formWindows;
+    DeskletProgram desklets;
     App application;
 };
 

@@ -108,6 +108,10 @@ std::filesystem::path Paths::localBinaries() const {
     return system("/usr/local/bin");
 }
 
+std::filesystem::path Paths::systemApplications() const {
+    return system("/usr/local/lib");
+}
+
 std::expected<std::filesystem::path, Error>
 Paths::perUserTemporaryDirectory(const std::string& prefix) const {
     if (auto runtime = environment("XDG_RUNTIME_DIR")) {

@@ -42,6 +42,8 @@ public:
     std::filesystem::path sharedChronelle() const;
     std::filesystem::path systemdUnits() const;
     std::filesystem::path localBinaries() const;
+    // Where application bundles are installed for every user (/usr/local/lib).
+    std::filesystem::path systemApplications() const;
 
     // $XDG_RUNTIME_DIR when set; else a private "<prefix>-<uid>" in the temporary folder,
     // created 0700 and accepted only when it is a real folder of ours with that mode.

@@ -11,6 +11,12 @@ constexpr std::array<std::uint8_t, 8> edidHeader{0x00, 0xff, 0xff, 0xff, 0xff, 0
 constexpr std::size_t firstDescriptor = 54;
 constexpr std::size_t descriptorBytes = 18;
 constexpr std::uint8_t serialTextTag = 0xff;
+constexpr std::uint8_t monitorNameTag = 0xfc;
+
+bool isBaseBlock(std::span<const std::uint8_t> edid) {
+    return edid.size() >= baseBlockBytes &&
+           std::equal(edidHeader.begin(), edidHeader.end(), edid.begin());
+}
 
 // Three letters packed in five bits each, 'A' = 1.
 std::optional<std::string> manufacturer(std::uint8_t high, std::uint8_t low) {
@@ -43,12 +49,13 @@ std::string descriptorText(std::span<const std::uint8_t> descriptor) {
     return text;
 }
 
-std::string serialText(std::span<const std::uint8_t> edid) {
+// The text of the first display descriptor with that tag; empty when there is none.
+std::string taggedText(std::span<const std::uint8_t> edid, std::uint8_t tag) {
     for (std::size_t index = 0; index < 4; ++index) {
         const auto descriptor =
             edid.subspan(firstDescriptor + index * descriptorBytes, descriptorBytes);
         const bool isDisplayDescriptor = descriptor[0] == 0 && descriptor[1] == 0;
-        if (isDisplayDescriptor && descriptor[3] == serialTextTag) {
+        if (isDisplayDescriptor && descriptor[3] == tag) {
             return descriptorText(descriptor);
         }
     }
@@ -58,8 +65,7 @@ std::string serialText(std::span<const std::uint8_t> edid) {
 } // namespace
 
 std::optional<std::string> edidIdentity(std::span<const std::uint8_t> edid) {
-    if (edid.size() < baseBlockBytes ||
-        !std::equal(edidHeader.begin(), edidHeader.end(), edid.begin())) {
+    if (!isBaseBlock(edid)) {
         return std::nullopt;
     }
     const auto maker = manufacturer(edid[8], edid[9]);
@@ -70,10 +76,21 @@ std::optional<std::string> edidIdentity(std::span<const std::uint8_t> edid) {
     const std::uint32_t serial = std::uint32_t(edid[12]) | (std::uint32_t(edid[13]) << 8) |
                                  (std::uint32_t(edid[14]) << 16) | (std::uint32_t(edid[15]) << 24);
     std::string identity = *maker + "-" + std::to_string(product) + "-" + std::to_string(serial);
-    if (const std::string text = serialText(edid); !text.empty()) {
+    if (const std::string text = taggedText(edid, serialTextTag); !text.empty()) {
         identity += "-" + text;
     }
     return identity;
+}
+
+std::optional<std::string> edidMonitorName(std::span<const std::uint8_t> edid) {
+    if (!isBaseBlock(edid)) {
+        return std::nullopt;
+    }
+    std::string name = taggedText(edid, monitorNameTag);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 std::string displayKey(const std::string& connector, const std::optional<std::string>& identity,

@@ -1,6 +1,7 @@
 #include "platform/desktop/FullscreenWatch.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/X11Properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,26 +10,6 @@
 
 namespace desktop {
 namespace {
-
-// The 32-bit items of a window property (XIDs or atoms); empty when it is missing.
-std::vector<unsigned long> longProperty(Display* display, Window window, Atom name, Atom type) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, name, 0, 4096, False, type, &actualType, &format,
-                           &count, &remaining, &data) == Success &&
-        data && actualType == type && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return items;
-}
 
 bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
     return outer.x <= inner.x && outer.y <= inner.y &&
@@ -133,7 +114,7 @@ void FullscreenWatch::update() {
 
 std::vector<unsigned long> FullscreenWatch::clients() const {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    return longProperty(xDisplay, DefaultRootWindow(xDisplay), clientListAtom, XA_WINDOW);
+    return windowProperty32(xDisplay, DefaultRootWindow(xDisplay), clientListAtom, XA_WINDOW);
 }
 
 // Our own windows keep the events GDK chose for them: selecting input replaces a client's
@@ -148,7 +129,7 @@ void FullscreenWatch::watch(unsigned long client) {
 
 bool FullscreenWatch::isShownFullscreen(unsigned long client) const {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    const std::vector<unsigned long> state = longProperty(xDisplay, client, stateAtom, XA_ATOM);
+    const std::vector<unsigned long> state = windowProperty32(xDisplay, client, stateAtom, XA_ATOM);
     if (std::ranges::find(state, fullscreenAtom) == state.end() ||
         std::ranges::find(state, hiddenAtom) != state.end()) {
         return false;

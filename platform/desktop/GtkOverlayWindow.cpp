@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/desktop/CompositedMapping.h"
+#include "platform/desktop/DesktopLayerWindow.h"
 #include "platform/desktop/GdkScreenList.h"
 
 #include <cmath>
@@ -22,24 +23,8 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
       screenFrame(screen.frame) {
     blankingListener = blanking.addListener([this] { reportShowing(); });
     fullscreenListener = fullscreen.addListener([this] { reportShowing(); });
-    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    g_object_ref_sink(window);
-    GtkWindow* gtkWindow = GTK_WINDOW(window);
-    gtk_window_set_title(gtkWindow, "Kelvane");
+    window = makeDesktopLayerWindow("Kelvane");
     GdkScreen* gdkScreen = gtk_widget_get_screen(window);
-    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gdkScreen)) {
-        gtk_widget_set_visual(window, visual);
-    }
-    gtk_widget_set_app_paintable(window, TRUE);
-    gtk_window_set_decorated(gtkWindow, FALSE);
-    gtk_window_set_resizable(gtkWindow, FALSE);
-    gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_UTILITY);
-    gtk_window_set_keep_below(gtkWindow, TRUE);
-    gtk_window_stick(gtkWindow);
-    gtk_window_set_skip_taskbar_hint(gtkWindow, TRUE);
-    gtk_window_set_skip_pager_hint(gtkWindow, TRUE);
-    gtk_window_set_accept_focus(gtkWindow, FALSE);
-    gtk_window_set_focus_on_map(gtkWindow, FALSE);
 
     area = gtk_drawing_area_new();
     gtk_widget_set_app_paintable(area, TRUE);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/desktop/GdkScreenList.h"
+#include "platform/desktop/X11Properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -18,29 +19,6 @@ namespace {
 constexpr int smallestDockSide = 4;
 constexpr long strutPartialItems = 12;
 constexpr long strutItems = 4;
-constexpr long longestWindowList = 4096;
-
-// A property of 32-bit items (CARDINAL, WINDOW, ATOM); empty when absent or of another form.
-std::vector<unsigned long> longProperty(Display* xDisplay, Window window, Atom property, Atom type,
-                                        long maxItems) {
-    Atom actualType = None;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    const int status = XGetWindowProperty(xDisplay, window, property, 0, maxItems, False, type,
-                                          &actualType, &actualFormat, &count, &remaining, &data);
-    if (status == Success && data && actualType == type && actualFormat == 32) {
-        // Xlib hands 32-bit items out as longs.
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        values.assign(items, items + count);
-    }
-    if (data) {
-        XFree(data);
-    }
-    return values;
-}
 
 std::vector<Window> rootChildren(Display* xDisplay, Window root) {
     Window rootReturn = None;
@@ -174,8 +152,7 @@ std::vector<DockWindow> X11DockProbe::docks() const {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     const Window root = DefaultRootWindow(xDisplay);
     std::vector<Window> candidates;
-    for (unsigned long client :
-         longProperty(xDisplay, root, atoms.clientList, XA_WINDOW, longestWindowList)) {
+    for (unsigned long client : windowProperty32(xDisplay, root, atoms.clientList, XA_WINDOW)) {
         candidates.push_back(client);
     }
     // Docks that bypass the window manager are not in its client list.
@@ -196,11 +173,11 @@ std::vector<DockWindow> X11DockProbe::docks() const {
     // Any window may vanish while it is read; its requests then fail and it is left out.
     gdk_x11_display_error_trap_push(display);
     for (Window candidate : candidates) {
-        const auto types = longProperty(xDisplay, candidate, atoms.windowType, XA_ATOM, 32);
+        const auto types = windowProperty32(xDisplay, candidate, atoms.windowType, XA_ATOM, 32);
         if (std::ranges::find(types, atoms.dockType) == types.end()) {
             continue;
         }
-        const auto process = longProperty(xDisplay, candidate, atoms.processId, XA_CARDINAL, 1);
+        const auto process = windowProperty32(xDisplay, candidate, atoms.processId, XA_CARDINAL, 1);
         if (!process.empty() && process.front() == ownProcess) {
             continue;
         }
@@ -228,10 +205,10 @@ std::vector<DockWindow> X11DockProbe::docks() const {
         DockWindow dock;
         dock.window = topLevelOf(xDisplay, root, candidate);
         dock.frame = systemRect(visible, scale, flipHeight);
-        auto strut =
-            longProperty(xDisplay, candidate, atoms.strutPartial, XA_CARDINAL, strutPartialItems);
+        auto strut = windowProperty32(xDisplay, candidate, atoms.strutPartial, XA_CARDINAL,
+                                      strutPartialItems);
         if (strut.size() < strutPartialItems) {
-            strut = longProperty(xDisplay, candidate, atoms.strut, XA_CARDINAL, strutItems);
+            strut = windowProperty32(xDisplay, candidate, atoms.strut, XA_CARDINAL, strutItems);
             if (strut.size() == strutItems) {
                 // Without the partial form the strut spans the whole bottom edge.
                 strut.resize(strutPartialItems, 0);

@@ -41,6 +41,8 @@ public:
     // Rebuilds the menu bar for "de" or "en"; the previous one stays on failure.
     virtual std::expected<void, std::string> setMenuLanguage(const std::string& languageCode) = 0;
     virtual void closeWindow() = 0;
+    // Hides the window; Tockwell keeps running and its alarms ring.
+    virtual void hideWindow() = 0;
     // Lets the window manager move the window with the button the page saw pressed.
     virtual void startDragging() = 0;
     // The monitor that shows most of the window, when one is known.

@@ -134,6 +134,13 @@ Prepared windowClose(const CommandArguments&, CommandServices services) {
     });
 }
 
+Prepared windowHide(const CommandArguments&, CommandServices services) {
+    return atOnce([shell = &services.shell] {
+        shell->hideWindow();
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
 Prepared windowStartDragging(const CommandArguments&, CommandServices services) {
     return atOnce([shell = &services.shell] {
         shell->startDragging();
@@ -211,7 +218,7 @@ struct CommandEntry {
     Preparer prepare;
 };
 
-constexpr std::array<CommandEntry, 17> commands{{
+constexpr std::array<CommandEntry, 18> commands{{
     {"wake_screen", wakeScreen},
     {"prevent_sleep", preventSleep},
     {"schedule_wake", scheduleWake},
@@ -223,6 +230,7 @@ constexpr std::array<CommandEntry, 17> commands{{
     {"check_sleep_permission", checkSleepPermission},
     {"set_menu_language", setMenuLanguage},
     {"window_close", windowClose},
+    {"window_hide", windowHide},
     {"window_start_dragging", windowStartDragging},
     {"window_current_monitor", windowCurrentMonitor},
     {"window_inner_size", windowInnerSize},

@@ -109,6 +109,20 @@ void keepTimersRunningWhenHidden(WebKitSettings* settings) {
     webkit_feature_list_unref(features);
 }
 
+// A clock page that changes a few cells a second is cheapest painted directly: with
+// software rendering, composited layers cost a frame of the whole window for every change,
+// more memory and a slower first paint. It draws no 3D.
+void paintWithoutCompositing(WebKitSettings* settings) {
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_enable_webgl(settings, FALSE);
+}
+
+// The page's drop-down lists open as GTK menus: dark ones, like the page.
+void openDarkDropDowns() {
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+}
+
 gboolean logLoadFailure(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer) {
     core::logError(std::string("cannot load ") + uri + ": " + error->message);
     return FALSE;
@@ -127,6 +141,8 @@ WebKitWebView* createPageView(const PageViewOptions& options,
     WebKitWebContext* context = createContext(options);
     WebKitSettings* settings = webkit_settings_new();
     keepTimersRunningWhenHidden(settings);
+    paintWithoutCompositing(settings);
+    openDarkDropDowns();
     WebKitWebsitePolicies* policies =
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(

@@ -155,6 +155,12 @@ void TockwellShell::closeWindow() {
     }
 }
 
+void TockwellShell::hideWindow() {
+    if (MainWindow* open = openWindow()) {
+        open->hide();
+    }
+}
+
 void TockwellShell::startDragging() {
     if (MainWindow* open = openWindow()) {
         open->startDragging();

@@ -40,6 +40,7 @@ public:
 
     std::expected<void, std::string> setMenuLanguage(const std::string& languageCode) override;
     void closeWindow() override;
+    void hideWindow() override;
     void startDragging() override;
     std::optional<MonitorArea> currentMonitor() override;
     core::Size innerSize() override;

@@ -34,6 +34,18 @@ TEST_F(AppSettings, TheWindowIsBuiltAtLaunchFromTheStoredSettings) {
     EXPECT_EQ(control("weatherButton").checked, false);
 }
 
+TEST_F(AppSettings, TheDeskletsPullDownIsTheDeskletsMenuAndHandsItsEntriesBack) {
+    launch();
+    const core::Menu& menu = control("desklets").menu;
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0].title, "System load");
+    core::FormEvent event;
+    event.action = menu[0].action;
+    event.item = menu[0];
+    send(event);
+    EXPECT_EQ(desklets->performed, std::vector<std::string>{"load"});
+}
+
 TEST_F(AppSettings, TheButtonsBringAndStopTheWeather) {
     App& application = launch();
     send("snowNow");

@@ -36,6 +36,25 @@ TEST_F(AppStatusMenu, SnowFromTheMenuStartsAShowerOnEveryScreen) {
     EXPECT_FALSE(windows.windows()[0]->visible);
 }
 
+TEST_F(AppStatusMenu, TheDeskletSubmenuComesFromTheDeskletsAndHandsItsEntriesBack) {
+    launch();
+    const core::MenuItem* entry = core::findMenuItem(statusItem->menu(), deskletAction::toggle);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->title, "System load");
+
+    desklets->entryTitle = "Load";
+    ASSERT_TRUE(statusItem->choose(deskletAction::toggle));
+    EXPECT_EQ(desklets->performed, std::vector<std::string>{"load"});
+    // The check marks may have changed, so the menu is built again.
+    EXPECT_EQ(core::findMenuItem(statusItem->menu(), deskletAction::toggle)->title, "Load");
+
+    desklets->entryTitle = "Hidden from its card";
+    ASSERT_TRUE(desklets->menuChanged);
+    desklets->menuChanged();
+    EXPECT_EQ(core::findMenuItem(statusItem->menu(), deskletAction::toggle)->title,
+              "Hidden from its card");
+}
+
 TEST_F(AppStatusMenu, QuitAsksTheMainLoopToEnd) {
     launch();
     ASSERT_TRUE(statusItem->choose(statusAction::quit));
@@ -73,6 +92,7 @@ TEST_F(AppStatusMenu, ALanguageChangeRebuildsTheMenuInThatLanguage) {
     EXPECT_NE(statusItem->menu().at(0).title, englishTitle);
     EXPECT_EQ(application.statusLine().text(), "Sprache: Deutsch.");
     EXPECT_EQ(defaults.stringValue("kelvaneLanguage"), "de");
+    EXPECT_EQ(desklets->languageRefreshes, 1);
 }
 
 TEST_F(AppStatusMenu, WhatTheDockPartMeasuresReachesTheMenuTheToolTipAndTheSettings) {

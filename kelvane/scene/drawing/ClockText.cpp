@@ -42,6 +42,25 @@ std::string shortTimeText(std::chrono::system_clock::time_point moment, ClockLan
     return formatted("%d:%02d %s", hour, local.tm_min, local.tm_hour < 12 ? "AM" : "PM");
 }
 
+std::string timeWithSecondsText(std::chrono::system_clock::time_point moment,
+                                ClockLanguage language) {
+    const std::tm local = localTime(moment);
+    if (language == ClockLanguage::german) {
+        return formatted("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    }
+    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    return formatted("%d:%02d:%02d %s", hour, local.tm_min, local.tm_sec,
+                     local.tm_hour < 12 ? "AM" : "PM");
+}
+
+std::string shortWeekdayText(std::chrono::system_clock::time_point moment, ClockLanguage language) {
+    const std::tm local = localTime(moment);
+    if (language == ClockLanguage::german) {
+        return std::string(germanWeekdays[local.tm_wday], 2) + ".";
+    }
+    return std::string(englishWeekdays[local.tm_wday], 3);
+}
+
 std::string fullDateText(std::chrono::system_clock::time_point moment, ClockLanguage language) {
     const std::tm local = localTime(moment);
     const int year = local.tm_year + 1900;

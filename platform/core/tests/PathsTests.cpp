@@ -32,6 +32,7 @@ TEST(Paths, FollowXdgVariablesWithHomeFallbacks) {
     EXPECT_EQ(redirected.logs(), "/tmp/s/kelvane");
     EXPECT_EQ(redirected.sharedChronelle(), "/tmp/root/var/lib/chronelle");
     EXPECT_EQ(redirected.systemScreenSavers(), "/tmp/root/usr/share/screensavers");
+    EXPECT_EQ(redirected.systemApplications(), "/tmp/root/usr/local/lib");
 }
 
 TEST(Paths, PerUserTemporaryDirectoryIsPrivate) {

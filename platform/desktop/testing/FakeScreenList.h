@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenList.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace desktop::testing {
@@ -38,9 +39,17 @@ private:
     std::function<void()> changed;
 };
 
-// A screen with a frame and a key, the connector doubling as the legacy key.
-inline Screen makeScreen(const std::string& key, core::Rect frame) {
-    return Screen{frame, key, key, 1};
+// A screen with a frame and a key, the connector doubling as the legacy key and the name;
+// nothing of it is reserved by panels unless a visible frame is given.
+inline Screen makeScreen(const std::string& key, core::Rect frame,
+                         std::optional<core::Rect> visibleFrame = std::nullopt) {
+    Screen screen;
+    screen.frame = frame;
+    screen.displayKey = key;
+    screen.legacyKey = key;
+    screen.visibleFrame = visibleFrame.value_or(frame);
+    screen.name = key;
+    return screen;
 }
 
 } // namespace desktop::testing

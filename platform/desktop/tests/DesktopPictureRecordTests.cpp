@@ -1,14 +1,21 @@
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/DesktopPictureRecord.h"
+#include "platform/desktop/testing/FakeScreenList.h"
 
 #include <gtest/gtest.h>
 
 namespace desktop {
 namespace {
 
-const Screen laptop{core::Rect(0, 0, 1920, 1080), "eDP-1 BOE-2055-0", "eDP-1", 1};
-const Screen projector{core::Rect(1920, 0, 1280, 1024), "HDMI-1", "HDMI-1", 1};
+// A laptop panel whose record key carries its identity, the connector alone being the legacy key.
+Screen laptopScreen() {
+    Screen screen = testing::makeScreen("eDP-1 BOE-2055-0", core::Rect(0, 0, 1920, 1080));
+    screen.legacyKey = "eDP-1";
+    return screen;
+}
+const Screen laptop = laptopScreen();
+const Screen projector = testing::makeScreen("HDMI-1", core::Rect(1920, 0, 1280, 1024));
 
 TEST(DesktopPictureRecord, AMissingRecordShowsNoPicture) {
     core::testing::TemporaryFolder folder;

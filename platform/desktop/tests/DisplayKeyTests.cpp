@@ -22,9 +22,10 @@ std::vector<std::uint8_t> sampleEdid() {
     return edid;
 }
 
-void addSerialText(std::vector<std::uint8_t>& edid, std::size_t descriptor, std::string text) {
+void addDescriptorText(std::vector<std::uint8_t>& edid, std::size_t descriptor, std::uint8_t tag,
+                       std::string text) {
     const std::size_t start = 54 + descriptor * 18;
-    edid[start + 3] = 0xff;
+    edid[start + 3] = tag;
     text += "\n";
     text.resize(13, ' ');
     std::copy(text.begin(), text.end(), edid.begin() + std::ptrdiff_t(start + 5));
@@ -36,7 +37,7 @@ TEST(EdidIdentity, ReadsMakerProductAndSerialNumber) {
 
 TEST(EdidIdentity, AppendsTheSerialTextFromAnyDescriptor) {
     auto edid = sampleEdid();
-    addSerialText(edid, 2, "CN0ABC123");
+    addDescriptorText(edid, 2, 0xff, "CN0ABC123");
     EXPECT_EQ(edidIdentity(edid), "DEL-41204-305419896-CN0ABC123");
 }
 
@@ -51,6 +52,16 @@ TEST(EdidIdentity, RejectsMalformedBlocks) {
     for (const auto& edid : {std::vector<std::uint8_t>{}, shortBlock, badHeader, badMaker}) {
         EXPECT_EQ(edidIdentity(edid), std::nullopt);
     }
+}
+
+TEST(EdidMonitorName, ReadsTheNameDescriptorOnly) {
+    auto edid = sampleEdid();
+    EXPECT_EQ(edidMonitorName(edid), std::nullopt);
+    addDescriptorText(edid, 1, 0xff, "CN0ABC123");
+    addDescriptorText(edid, 3, 0xfc, "DELL U2720Q");
+    EXPECT_EQ(edidMonitorName(edid), "DELL U2720Q");
+    edid[0] = 0x01;
+    EXPECT_EQ(edidMonitorName(edid), std::nullopt);
 }
 
 TEST(DisplayKey, CombinesConnectorWithTheBestIdentityAvailable) {

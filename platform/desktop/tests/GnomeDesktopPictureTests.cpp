@@ -1,6 +1,7 @@
 // GNOME's desktop picture through GSettings, on the in-memory settings backend.
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/DesktopPictureReader.h"
+#include "platform/desktop/testing/FakeScreenList.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace desktop {
 namespace {
 
-const Screen screen{core::Rect(0, 0, 1920, 1080), "DUMMY0", "DUMMY0", 1};
+const Screen screen = testing::makeScreen("DUMMY0", core::Rect(0, 0, 1920, 1080));
 
 class GnomeDesktopPicture : public ::testing::Test {
 protected:

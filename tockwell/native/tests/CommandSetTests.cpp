@@ -36,6 +36,7 @@ public:
         return {};
     }
     void closeWindow() override { calls.push_back("close"); }
+    void hideWindow() override { calls.push_back("hide"); }
     void startDragging() override { calls.push_back("drag"); }
     std::optional<MonitorArea> currentMonitor() override { return monitor; }
     core::Size innerSize() override { return {700, 650}; }
@@ -118,6 +119,7 @@ TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
         {R"({"command":"is_wake_helper_installed"})", false, {}, {}},
         {R"({"command":"set_menu_language","args":{"language":"DE "}})", nullptr, {}, {"menu DE "}},
         {R"({"command":"window_close","args":{}})", nullptr, {}, {"close"}},
+        {R"({"command":"window_hide","args":{}})", nullptr, {}, {"hide"}},
         {R"({"command":"window_start_dragging","args":{}})", nullptr, {}, {"drag"}},
         {R"({"command":"window_inner_size","args":{}})", {{"width", 700}, {"height", 650}}, {}, {}},
         {R"({"command":"window_current_monitor","args":{}})",

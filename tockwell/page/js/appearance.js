@@ -88,6 +88,8 @@ var Appearance = (function () {
     try {
       scale = await resizedScale(normalizeScale(requested));
       document.documentElement.style.zoom = String(scale / 100);
+      // Patterns that must land on whole screen pixels read the zoom (the speaker grille).
+      document.documentElement.style.setProperty("--page-zoom", String(scale / 100));
       save();
     } catch (error) {
       console.error("Scale error:", error);

@@ -18,6 +18,23 @@ var ClockRules = (function () {
     };
   }
 
+  // A time as people type it: "0735", "735", "7:35" or "07:35" (a dot for the colon too).
+  // Returns "HH:MM", or null for anything else: no guessing at a time nobody typed.
+  function typedTime(text) {
+    var match = /^(\d{1,2})[:.]?(\d{2})$/.exec(String(text).trim());
+    if (!match) {
+      return null;
+    }
+    var hours = Number(match[1]);
+    var minutes = Number(match[2]);
+    return hours <= 23 && minutes <= 59 ? twoDigits(hours) + ":" + match[2] : null;
+  }
+
+  // The colon is fully lit for the first half of every second.
+  function colonLit(now) {
+    return now.getMilliseconds() < 500;
+  }
+
   function secondsOfDay(hours, minutes, seconds) {
     return hours * 3600 + minutes * 60 + seconds;
   }
@@ -125,6 +142,8 @@ var ClockRules = (function () {
 
   return {
     face: face,
+    colonLit: colonLit,
+    typedTime: typedTime,
     createAlarmChecker: createAlarmChecker,
     ringSound: ringSound,
     snoozeMinutes: snoozeMinutes,

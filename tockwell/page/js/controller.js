@@ -7,6 +7,7 @@ function createTockwellApp(view, bridge) {
   var FORMAT_KEY = "use24HourFormat";
   var PREVENT_SLEEP_KEY = "preventSleepEnabled";
   var CLOCK_MILLISECONDS = 1000;
+  var COLON_HALF_MILLISECONDS = 500;
   var NIGHT_CHECK_MILLISECONDS = 60 * 1000;
   var PREVENT_SLEEP_RENEWAL_MILLISECONDS = 10 * 60 * 60 * 1000;
   var PREVENT_SLEEP_MINUTES = 720;
@@ -22,6 +23,7 @@ function createTockwellApp(view, bridge) {
   var wakeHelperInstalled = false;
   var helperBusyKey = null;
   var helperNextWake = null;
+  var quitAsked = false;
 
   function callNative(name, args) {
     if (!bridge.isAvailable()) {
@@ -42,6 +44,13 @@ function createTockwellApp(view, bridge) {
       updateNextAlarm();
     }
     checkAlarms(now);
+  }
+
+  // Runs at every half second of the clock, so that the colon blinks with its seconds.
+  function blinkColon() {
+    var now = Date.now();
+    view.setColonLit(ClockRules.colonLit(new Date(now)));
+    setTimeout(blinkColon, COLON_HALF_MILLISECONDS - (now % COLON_HALF_MILLISECONDS));
   }
 
   function checkAlarms(now) {
@@ -221,18 +230,30 @@ function createTockwellApp(view, bridge) {
       view.alert(I18n.t("selectDay"));
       return;
     }
-    if (!/^\d\d:\d\d$/.test(values.time)) {
-      view.focusEditorTime();
+    var time = ClockRules.typedTime(values.time);
+    if (time === null) {
+      view.setEditorTimeValid(false);
       return;
     }
+    var data = alarmData(Object.assign({}, values, { time: time }));
     var id = editor && editor.id;
     if (id && AlarmManager.getAlarm(id)) {
-      AlarmManager.updateAlarm(id, alarmData(values));
+      AlarmManager.updateAlarm(id, data);
     } else {
-      AlarmManager.addAlarm(alarmData(values));
+      AlarmManager.addAlarm(data);
     }
     closeEditor();
     renderAlarmList();
+  }
+
+  // Shows a typed time in the form it is saved in ("0735" becomes "07:35") once the
+  // field is left, and marks one that is no time.
+  function editorTimeTyped(text) {
+    var time = ClockRules.typedTime(text);
+    view.setEditorTimeValid(time !== null || text.trim() === "");
+    if (time !== null && time !== text) {
+      view.setEditorTime(time);
+    }
   }
 
   function deleteEdited() {
@@ -377,13 +398,40 @@ function createTockwellApp(view, bridge) {
     view.setClock(ClockRules.face(new Date(), use24HourFormat));
   }
 
-  function quit() {
+  function closeWindow() {
     if (!bridge.isAvailable()) {
       view.closeWindow();
       return;
     }
     bridge.invoke("window_close").catch(function (error) {
       console.error("window_close failed:", error);
+    });
+  }
+
+  // Quitting silences every alarm: with one switched on, ask first and offer to hide.
+  function quit() {
+    var anyEnabled = AlarmManager.getAlarms().some(function (alarm) {
+      return alarm.enabled;
+    });
+    if (!anyEnabled) {
+      closeWindow();
+      return;
+    }
+    quitAsked = true;
+    view.setQuitConfirmation(true);
+  }
+
+  function quitAnyway() {
+    quitAsked = false;
+    view.setQuitConfirmation(false);
+    closeWindow();
+  }
+
+  function hideInstead() {
+    quitAsked = false;
+    view.setQuitConfirmation(false);
+    callNative("window_hide").catch(function (error) {
+      console.error("window_hide failed:", error);
     });
   }
 
@@ -394,7 +442,10 @@ function createTockwellApp(view, bridge) {
   }
 
   function escapePressed() {
-    if (ringingAlarm) {
+    if (quitAsked) {
+      quitAsked = false;
+      view.setQuitConfirmation(false);
+    } else if (ringingAlarm) {
       dismiss();
     } else if (editor) {
       closeEditor();
@@ -419,6 +470,8 @@ function createTockwellApp(view, bridge) {
   function bindHandlers() {
     view.bindFormatToggle(toggleFormat);
     view.bindQuit(quit);
+    view.bindQuitAnyway(quitAnyway);
+    view.bindQuitHide(hideInstead);
     view.bindDragStart(startDragging);
     view.bindLanguageChoice(function (code) {
       I18n.setLanguage(code);
@@ -429,6 +482,7 @@ function createTockwellApp(view, bridge) {
     view.bindAlarmEdit(openExistingAlarm);
     view.bindAlarmToggle(switchAlarm);
     view.bindEditorSave(saveEditor);
+    view.bindEditorTimeTyped(editorTimeTyped);
     view.bindEditorClose(closeEditor);
     view.bindAlarmDelete(deleteEdited);
     view.bindSoundPreview(function (soundId) {
@@ -451,6 +505,7 @@ function createTockwellApp(view, bridge) {
     view.setFormat(use24HourFormat);
     updateClock();
     setInterval(updateClock, CLOCK_MILLISECONDS);
+    blinkColon();
     // initWakeHelper below synchronises the wake schedule once the helper's state is known.
     showAlarmList();
     view.setSleepControls(sleepMode);

@@ -11,6 +11,7 @@ function createPageView(root) {
   var elements = {
     clock: element("alarm-clock"),
     digits: ["hour1", "hour2", "min1", "min2"].map(element),
+    colon: element("colon"),
     amPm: element("am-pm"),
     am: element("am-indicator"),
     pm: element("pm-indicator"),
@@ -56,7 +57,11 @@ function createPageView(root) {
     snoozeEnabled: element("snooze-enabled"),
     snoozeDuration: element("snooze-duration"),
     deleteAlarm: element("delete-alarm"),
+    quitConfirmation: element("quit-confirmation"),
+    quitAnyway: element("quit-anyway"),
+    quitHide: element("quit-hide"),
     notification: element("alarm-notification"),
+    ringingClock: root.querySelector(".ringing-clock"),
     ringTime: element("alarm-display-time"),
     ringLabel: element("alarm-display-label"),
     snoozeButton: element("snooze-btn"),
@@ -83,16 +88,33 @@ function createPageView(root) {
 
   // Clock face and status bar
 
+  // Writes only what changed: every write repaints the digits under their glow.
+  function setText(target, text) {
+    if (target.textContent !== text) {
+      target.textContent = text;
+    }
+  }
+
+  function setHidden(target, hidden) {
+    if (target.hidden !== hidden) {
+      target.hidden = hidden;
+    }
+  }
+
   function setClock(face) {
     face.digits.forEach(function (digit, index) {
-      elements.digits[index].textContent = digit;
+      setText(elements.digits[index], digit);
     });
-    elements.amPm.hidden = face.meridiem === null;
+    setHidden(elements.amPm, face.meridiem === null);
     elements.am.classList.toggle("lit", face.meridiem === "am");
     elements.pm.classList.toggle("lit", face.meridiem === "pm");
     elements.weekdays.forEach(function (label) {
       label.classList.toggle("today", label.dataset.day === face.dayCode);
     });
+  }
+
+  function setColonLit(lit) {
+    elements.colon.classList.toggle("dim", !lit);
   }
 
   function setFormat(use24HourFormat) {
@@ -197,13 +219,38 @@ function createPageView(root) {
 
   // Ringing view
 
+  // The ringing view's motion in steps (the frames are drawn by clock.css): a running CSS
+  // animation repaints the whole clock at the display's rate.
+  var RINGING_FRAME_MILLISECONDS = 125;
+  var RINGING_FRAMES = 8;
+  var ringingMotion = null;
+
+  function startRingingMotion() {
+    var frame = 0;
+    elements.ringingClock.dataset.frame = "0";
+    ringingMotion = setInterval(function () {
+      frame = (frame + 1) % RINGING_FRAMES;
+      elements.ringingClock.dataset.frame = String(frame);
+    }, RINGING_FRAME_MILLISECONDS);
+  }
+
+  function stopRingingMotion() {
+    clearInterval(ringingMotion);
+    ringingMotion = null;
+  }
+
   // ringing: { time, label, snoozeOffered }, or null to hide the view.
   function setRinging(ringing) {
     elements.notification.hidden = ringing === null;
-    if (ringing !== null) {
-      elements.ringTime.textContent = ringing.time;
-      elements.ringLabel.textContent = ringing.label;
-      elements.snoozeButton.hidden = !ringing.snoozeOffered;
+    if (ringing === null) {
+      stopRingingMotion();
+      return;
+    }
+    elements.ringTime.textContent = ringing.time;
+    elements.ringLabel.textContent = ringing.label;
+    elements.snoozeButton.hidden = !ringing.snoozeOffered;
+    if (ringingMotion === null) {
+      startRingingMotion();
     }
   }
 
@@ -231,6 +278,8 @@ function createPageView(root) {
     var values = editor.values;
     setEditorTitle(editor.titleKey);
     elements.time.value = values.time;
+    elements.time.classList.remove("invalid");
+    elements.time.removeAttribute("aria-invalid");
     elements.label.value = values.label;
     elements.sound.value = values.sound;
     if (elements.sound.selectedIndex < 0) {
@@ -275,6 +324,22 @@ function createPageView(root) {
     });
   }
 
+  // A time that is no time stays in the field, marked, with the focus on it.
+  function setEditorTimeValid(valid) {
+    elements.time.classList.toggle("invalid", !valid);
+    elements.time.setAttribute("aria-invalid", String(!valid));
+    if (!valid) {
+      elements.time.focus();
+    }
+  }
+
+  // The time field left after typing: handler(text).
+  function bindEditorTimeTyped(handler) {
+    on(elements.time, "change", function () {
+      handler(elements.time.value);
+    });
+  }
+
   // The close button and a click on the dimmed background around the dialog.
   function bindEditorClose(handler) {
     on(elements.closeModal, "click", calling(handler));
@@ -294,11 +359,15 @@ function createPageView(root) {
   // Settings panel
 
   function isInsideAnyPanel(target) {
-    return [elements.settingsPanel, elements.settingsButton, elements.modal, elements.notification].some(
-      function (area) {
-        return area.contains(target);
-      },
-    );
+    return [
+      elements.settingsPanel,
+      elements.settingsButton,
+      elements.modal,
+      elements.quitConfirmation,
+      elements.notification,
+    ].some(function (area) {
+      return area.contains(target);
+    });
   }
 
   // The panel closes on a click outside it, except while the editor is open.
@@ -425,6 +494,7 @@ function createPageView(root) {
       return { profile: elements.profile, scale: elements.scale, status: elements.appearanceStatus };
     },
     setClock: setClock,
+    setColonLit: setColonLit,
     setFormat: setFormat,
     setNextAlarm: setNextAlarm,
     setAlarms: setAlarms,
@@ -438,9 +508,10 @@ function createPageView(root) {
     setHelperState: setHelperState,
     setHelperBusy: setHelperBusy,
     setHelperInfo: setHelperInfo,
-    focusEditorTime: function () {
-      elements.time.focus();
+    setEditorTime: function (time) {
+      elements.time.value = time;
     },
+    setEditorTimeValid: setEditorTimeValid,
     alert: function (text) {
       globalThis.alert(text);
     },
@@ -449,6 +520,14 @@ function createPageView(root) {
     },
     bindFormatToggle: clicksOf(elements.formatToggle),
     bindQuit: clicksOf(elements.quitButton),
+    bindQuitAnyway: clicksOf(elements.quitAnyway),
+    bindQuitHide: clicksOf(elements.quitHide),
+    setQuitConfirmation: function (shown) {
+      elements.quitConfirmation.hidden = !shown;
+      if (shown) {
+        elements.quitHide.focus();
+      }
+    },
     bindDragStart: bindDragStart,
     bindLanguageChoice: bindLanguageChoice,
     bindLanguageChanged: function (handler) {
@@ -459,6 +538,7 @@ function createPageView(root) {
     bindAlarmEdit: bindAlarmEdit,
     bindAlarmToggle: bindAlarmToggle,
     bindEditorSave: bindEditorSave,
+    bindEditorTimeTyped: bindEditorTimeTyped,
     bindEditorClose: bindEditorClose,
     bindAlarmDelete: clicksOf(elements.deleteAlarm),
     bindSoundPreview: bindSoundPreview,

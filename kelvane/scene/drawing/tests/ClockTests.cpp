@@ -50,6 +50,12 @@ TEST_F(ClockTests, TimesAndDatesInBothLanguages) {
     EXPECT_EQ(shortTimeText(midnight, ClockLanguage::german), "00:09");
     EXPECT_EQ(fullDateText(midnight, ClockLanguage::german), "Sonntag, 7. März 2027");
     EXPECT_EQ(shortTimeText(at(2027, 3, 7, 12, 0), ClockLanguage::english), "12:00 PM");
+    const auto withSeconds = evening + seconds{9};
+    EXPECT_EQ(timeWithSecondsText(withSeconds, ClockLanguage::english), "5:05:09 PM");
+    EXPECT_EQ(timeWithSecondsText(withSeconds, ClockLanguage::german), "17:05:09");
+    EXPECT_EQ(shortWeekdayText(evening, ClockLanguage::english), "Wed");
+    EXPECT_EQ(shortWeekdayText(evening, ClockLanguage::german), "Mi.");
+    EXPECT_EQ(shortWeekdayText(midnight, ClockLanguage::german), "So.");
 }
 
 TEST_F(ClockTests, TheClockCirclesOnceEvery150Seconds) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <string>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -53,6 +55,29 @@ TEST_F(GdkScreenListTest, DescribesEachMonitorInSystemCoordinates) {
     // Top-aligned with a taller first monitor: its bottom edge sits 56 points up.
     EXPECT_EQ(screens[1].frame, core::Rect(1920, 56, 1280, 1024));
     EXPECT_EQ(screens[1].scaleFactor, 1);
+    // The dummy outputs carry no EDID: named by their connector, in their xrandr mode, and
+    // the panel at the bottom of each monitor takes its edge off the visible frame.
+    EXPECT_EQ(screens[1].name, "DUMMY1");
+    ASSERT_TRUE(screens[1].mode);
+    EXPECT_EQ(screens[1].mode->pixelWidth, 1280);
+    EXPECT_EQ(screens[1].mode->pixelHeight, 1024);
+    EXPECT_NEAR(screens[1].mode->refreshHertz, 60, 1);
+    for (const Screen& screen : screens) {
+        EXPECT_TRUE(screen.frame.contains(screen.visibleFrame));
+    }
+}
+
+// What identifies a screen; the visible frame follows the panels, which re-reserve their
+// edges on their own time after a monitor change.
+std::vector<std::string> identities(const std::vector<Screen>& screens) {
+    std::vector<std::string> texts;
+    for (const Screen& screen : screens) {
+        texts.push_back(
+            screen.displayKey + " " + screen.legacyKey + " " + std::to_string(screen.frame.minX()) +
+            " " + std::to_string(screen.frame.minY()) + " " + std::to_string(screen.frame.width()) +
+            " " + std::to_string(screen.frame.height()));
+    }
+    return texts;
 }
 
 TEST_F(GdkScreenListTest, KeysStayTheSameAcrossUnpluggingAndReplugging) {
@@ -66,11 +91,11 @@ TEST_F(GdkScreenListTest, KeysStayTheSameAcrossUnpluggingAndReplugging) {
 
     xrandr({"--output", "DUMMY2", "--off"});
     ASSERT_TRUE(waitForChange());
-    EXPECT_EQ(list.screens(), before);
+    EXPECT_EQ(identities(list.screens()), identities(before));
 
     xrandr({"--output", "DUMMY2", "--mode", "1600x900_60", "--right-of", "DUMMY1"});
     ASSERT_TRUE(waitForChange());
-    EXPECT_EQ(list.screens(), plugged);
+    EXPECT_EQ(identities(list.screens()), identities(plugged));
 }
 
 TEST_F(GdkScreenListTest, DeviceRectanglesFlipBackToTheMonitorGeometry) {

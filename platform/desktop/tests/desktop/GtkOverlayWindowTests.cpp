@@ -2,6 +2,7 @@
 // shows, frame after frame, over the desktop's background colour 35506e.
 #include "platform/core/Process.h"
 #include "platform/desktop/GtkOverlayWindow.h"
+#include "platform/desktop/testing/FakeScreenList.h"
 #include "platform/desktop/tests/desktop/DesktopTestSupport.h"
 
 #include <cstdlib>
@@ -48,7 +49,7 @@ protected:
             cairo_fill(context);
             ++draws;
         };
-        const Screen screen{core::Rect(0, 0, 1920, 1080), "DUMMY0", "DUMMY0", 1};
+        const Screen screen = testing::makeScreen("DUMMY0", core::Rect(0, 0, 1920, 1080));
         overlay = factory.makeOverlay(screen, std::move(handlers));
         overlay->orderFront();
         ASSERT_TRUE(testing::runMainLoopUntil([&] { return overlay->isShowing() && draws > 0; }));

@@ -5,22 +5,16 @@
 # and /var/lib are scratch folders, so the bundled install.sh installs for real there and the
 # machine's own folders stay untouched (an ordinary user gets a user namespace for that).
 set -euo pipefail
-if [[ ${WAKE_TEST_ISOLATED:-} != yes ]]; then
-  namespace=(--mount --propagation private)
-  ((EUID == 0)) || namespace=(--user --map-root-user "${namespace[@]}")
-  exec unshare "${namespace[@]}" env WAKE_TEST_ISOLATED=yes "$0" "$@"
-fi
+# shellcheck source=../../../../tests/session/scratch-system-lib.sh
+source "$KELVANE_SOURCE_DIR/tests/session/scratch-system-lib.sh"
+run_in_private_mounts "$@"
 # shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 # shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 
 scratch=$KELVANE_SESSION_DIR/wake
-mkdir -p "$scratch"/{bin,units,lib-upper,lib-work}
-mount --bind "$scratch/bin" /usr/local/bin
-mount --bind "$scratch/units" /etc/systemd/system
-mount -t overlay overlay \
-  -o "lowerdir=/var/lib,upperdir=$scratch/lib-upper,workdir=$scratch/lib-work" /var/lib
+mount_scratch_system_folders "$scratch"
 
 helpers=$TOCKWELL_BUNDLE/Contents/Resources/helpers
 bash "$helpers/install.sh" --no-systemctl "$helpers" >"$scratch/install.log" ||

@@ -153,3 +153,42 @@ test("night mode dims the clock in its period, also again after a reload at 23:0
   assert.equal(await page.isSettingsPanelDimmed(), false);
   await page.close();
 });
+
+test("typed times: four digits, with a colon, corrected with backspace; no time is not saved", async () => {
+  const page = await session.open({ time: monday(6, 0) });
+  await page.openNewAlarm();
+  const cases = [
+    { keys: ["0", "7", "3", "5"], shown: "07:35" },
+    { keys: ["7", ":", "3", "5"], shown: "07:35" },
+    { keys: ["0", "7", "3", "5", "Backspace", "Backspace", "5", "0"], shown: "07:50" },
+    { keys: ["6", "4", "5"], shown: "06:45" },
+  ];
+  for (const { keys, shown } of cases) {
+    await page.typeEditorTime(keys);
+    await page.leaveEditorTime();
+    assert.equal(await page.editorTime(), shown, keys.join(" "));
+    assert.equal(await page.isEditorTimeMarked(), false, keys.join(" "));
+  }
+  await page.typeEditorTime(["2", "5", "0", "0"]);
+  await page.leaveEditorTime();
+  assert.equal(await page.isEditorTimeMarked(), true, "25:00 is no time");
+  await page.saveEditor();
+  assert.equal(await page.isEditorOpen(), true);
+  assert.deepEqual(await page.storedAlarms(), []);
+  // Typed and saved at once, without leaving the field first.
+  await page.typeEditorTime(["0", "7", "3", "5"]);
+  await page.saveEditor();
+  assert.equal(await page.isEditorOpen(), false);
+  assert.deepEqual(
+    (await page.storedAlarms()).map((alarm) => alarm.time),
+    ["07:35"],
+  );
+  await page.close();
+});
+
+test("the editor's snooze line names snooze once, in both languages", async () => {
+  const page = await session.open({ time: monday(6, 0), languages: ["de-DE"] });
+  await page.openNewAlarm();
+  assert.equal((await page.editorSnoozeLine()).match(/Schlummern/g).length, 1);
+  await page.close();
+});

@@ -169,6 +169,14 @@ class ClockPage {
     await this.page.click("#quit-btn");
   }
 
+  async quitQuestion() {
+    return (await this.isVisible("#quit-confirmation")) ? this.text("#quit-warning") : null;
+  }
+
+  async answerQuit(choice) {
+    await this.page.click(choice === "hide" ? "#quit-hide" : "#quit-anyway");
+  }
+
   // Every element with a text key: its key, the text it shows and the text of its key.
   async boundTexts() {
     return this.page.evaluate(() =>
@@ -377,6 +385,31 @@ class ClockPage {
     if (fields.fade !== undefined) {
       await this.page.setChecked("#fade-enabled", fields.fade);
     }
+  }
+
+  // Types into the editor's time field the way a person does: clears it, then keys.
+  async typeEditorTime(keys) {
+    await this.page.fill("#alarm-time", "");
+    for (const key of keys) {
+      await this.page.keyboard.press(key);
+    }
+  }
+
+  async leaveEditorTime() {
+    await this.page.locator("#alarm-label").focus();
+  }
+
+  async editorTime() {
+    return this.page.inputValue("#alarm-time");
+  }
+
+  async isEditorTimeMarked() {
+    return (await this.count("#alarm-time.invalid")) === 1;
+  }
+
+  // The editor's snooze field as it reads: its title, the switch's text and the unit.
+  async editorSnoozeLine() {
+    return this.page.locator(".form-field", { has: this.page.locator("#snooze-enabled") }).innerText();
   }
 
   // The editor's label and volume as the controls hold them.

@@ -22,7 +22,11 @@ function installFakeBridge() {
     window_set_size: () => null,
     window_start_dragging: () => null,
     window_close: () => null,
+    window_hide: () => null,
     install_wake_helper: () => {
+      if (state.slowInstall) {
+        return new Promise(() => {});
+      }
       if (state.refuseInstall) {
         throw new Error("Installation canceled by the user.");
       }
@@ -58,6 +62,18 @@ async function calls(page, command) {
 }
 
 const session = browserForTests(test);
+
+// The page on Monday 06:00 with the helper installed, once its start-up calls answered.
+async function openWithInstalledHelper() {
+  const page = await session.open({
+    time: monday(6, 0),
+    alarms,
+    storage: { "fake-native": JSON.stringify({ installed: true }) },
+    initScript: installFakeBridge,
+  });
+  await page.tick(100);
+  return page;
+}
 
 test("with no helper installed the schedule is never written", async () => {
   const page = await session.open({ time: monday(6, 0), alarms, initScript: installFakeBridge });
@@ -108,13 +124,7 @@ test("installing the helper shows it active and writes the schedule; a refused i
 });
 
 test("an installed helper is synchronised at start and its next wake shown", async () => {
-  const page = await session.open({
-    time: monday(6, 0),
-    alarms,
-    storage: { "fake-native": JSON.stringify({ installed: true }) },
-    initScript: installFakeBridge,
-  });
-  await page.tick(100);
+  const page = await openWithInstalledHelper();
   assert.equal(await page.helperNextWake(), "Next wake: 2026-01-06T07:00:00");
   assert.ok((await calls(page, "update_wake_schedule")).length >= 1);
   await page.close();
@@ -164,6 +174,34 @@ test("the clock face starts a window drag, its buttons do not; quit closes the w
   await page.toggleTimeFormat();
   assert.equal((await calls(page, "window_start_dragging")).length, 1);
   await page.quit();
+  assert.equal((await calls(page, "window_close")).length, 1);
+  await page.close();
+});
+
+test("a language change retranslates the next wake and a running install", async () => {
+  const page = await openWithInstalledHelper();
+  await page.chooseLanguage("de");
+  assert.equal(await page.helperNextWake(), "Nächstes Aufwachen: 2026-01-06T07:00:00");
+  await page.page.evaluate(() => localStorage.setItem("fake-native", JSON.stringify({ slowInstall: true })));
+  await page.reload();
+  await page.openSettings();
+  await page.clickHelperButton();
+  await page.chooseLanguage("en");
+  assert.equal(await page.helperButtonText(), "Installing…");
+  assert.equal(await page.isHelperButtonEnabled(), false);
+  await page.close();
+});
+
+test("with an alarm switched on, quitting asks first; Hide hides, Quit closes", async () => {
+  const page = await session.open({ time: monday(6, 0), alarms, initScript: installFakeBridge });
+  await page.quit();
+  assert.equal(await page.quitQuestion(), "Alarms will not ring while Tockwell is closed");
+  await page.answerQuit("hide");
+  assert.equal(await page.quitQuestion(), null);
+  assert.equal((await calls(page, "window_hide")).length, 1);
+  assert.deepEqual(await calls(page, "window_close"), []);
+  await page.quit();
+  await page.answerQuit("quit");
   assert.equal((await calls(page, "window_close")).length, 1);
   await page.close();
 });

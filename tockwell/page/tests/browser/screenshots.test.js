@@ -87,3 +87,17 @@ test("settings, editor, ringing, night and German views", async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("ringing at night keeps its buttons readable; quitting with alarms set asks first", async () => {
+  const page = await session.open({ time: new Date(2026, 0, 5, 6, 29, 50), alarms });
+  await page.showNight(0.2);
+  await page.tick(11000);
+  assert.equal(await page.isRinging(), true);
+  await page.screenshot("ringing-night");
+  await page.stopAlarm();
+  await page.quit();
+  await page.screenshot("quit-question");
+  assert.equal(await page.quitQuestion(), "Alarms will not ring while Tockwell is closed");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

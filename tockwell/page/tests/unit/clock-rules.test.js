@@ -130,3 +130,27 @@ test("the next-alarm line", () => {
     assert.deepEqual(plain(context.ClockRules.nextAlarmLine(now)), expected);
   }
 });
+
+test("times as people type them, and what is no time", () => {
+  const { context } = loadPage();
+  const cases = [
+    ["0735", "07:35"],
+    ["735", "07:35"],
+    ["7:35", "07:35"],
+    ["07:35", "07:35"],
+    [" 7.35 ", "07:35"],
+    ["2359", "23:59"],
+    ["0000", "00:00"],
+    ["7", null],
+    ["73", null],
+    ["7:5", null],
+    ["2400", null],
+    ["07:60", null],
+    ["07:355", null],
+    ["7h35", null],
+    ["", null],
+  ];
+  for (const [typed, expected] of cases) {
+    assert.equal(context.ClockRules.typedTime(typed), expected, typed);
+  }
+});

@@ -150,8 +150,10 @@ const editorValues = {
 test("the editor refuses a save without days or without a whole time, and stays open", () => {
   const cases = [
     { change: { days: [] }, told: "alert", values: ["Please select at least one day."] },
-    { change: { time: "" }, told: "focusEditorTime", values: [] },
-    { change: { time: "7:5" }, told: "focusEditorTime", values: [] },
+    { change: { time: "" }, told: "setEditorTimeValid", values: [false] },
+    { change: { time: "7:5" }, told: "setEditorTimeValid", values: [false] },
+    { change: { time: "24:00" }, told: "setEditorTimeValid", values: [false] },
+    { change: { time: "7" }, told: "setEditorTimeValid", values: [false] },
   ];
   for (const { change, told, values } of cases) {
     const page = startController();
@@ -163,11 +165,14 @@ test("the editor refuses a save without days or without a whole time, and stays 
   }
 });
 
-test("the editor saves what it was given and closes", () => {
+test("the editor saves what it was given, a typed time as it is shown, and closes", () => {
   const page = startController();
   page.handlers.AddAlarm();
   assert.equal(page.last("setEditor")[0].titleKey, "newAlarm");
-  page.handlers.EditorSave(editorValues);
+  page.handlers.EditorTimeTyped("645");
+  assert.deepEqual(page.last("setEditorTime"), ["06:45"]);
+  assert.deepEqual(page.last("setEditorTimeValid"), [true]);
+  page.handlers.EditorSave({ ...editorValues, time: "645" });
   assert.deepEqual(page.last("setEditor"), [null]);
   const [saved] = page.storedAlarms();
   assert.deepEqual(
@@ -186,6 +191,33 @@ test("the editor saves what it was given and closes", () => {
       createdAt: undefined,
     },
   );
+});
+
+test("the wake panel's next wake and a running install follow a language change", async () => {
+  const document = {
+    documentElement: { lang: "" },
+    querySelectorAll: () => [],
+    getElementById: () => null,
+    dispatchEvent: () => {},
+  };
+  const page = startController({
+    answers: {
+      is_wake_helper_installed: true,
+      get_wake_helper_status: { next_wake: "2026-01-06T07:00:00" },
+      update_wake_schedule: "ok",
+      // The removal waits for the administrator's password.
+      uninstall_wake_helper: new Promise(() => {}),
+    },
+    globals: { document, CustomEvent: class {} },
+  });
+  await settled();
+  assert.deepEqual(page.last("setHelperInfo"), ["Next wake: 2026-01-06T07:00:00"]);
+  page.handlers.HelperButton();
+  page.context.I18n.setLanguage("de", false);
+  page.handlers.LanguageChanged();
+  assert.deepEqual(page.last("setHelperInfo"), ["Nächstes Aufwachen: 2026-01-06T07:00:00"]);
+  assert.deepEqual(page.last("setHelperBusy"), ["removing"]);
+  assert.deepEqual(page.last("setHelperState"), [true]);
 });
 
 test("damaged night mode settings fall back field by field and stay stored as they were", () => {
