@@ -38,6 +38,8 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
   fonts-dejavu-core fonts-noto-color-emoji
+  # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon
+  gsettings-desktop-schemas xfconf
   # the settings window's accessible names, read back through AT-SPI
   at-spi2-core python3-pyatspi
   # the test notification server on the virtual desktop's bus

@@ -25,6 +25,7 @@
 namespace kelvane {
 
 enum class SunRefresh { whenPictureChanged, always };
+struct WallpaperRecords;
 
 class App final : public WeatherTargets, public SettingsOwner, public DockHost {
 public:
@@ -59,6 +60,9 @@ public:
     // Refreshes one overlay's wallpaper-derived scene state; true when anything changed.
     bool updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh);
     void refreshChristmas();
+    // The settings window's "Apply wallpaper" and "Restore wallpaper".
+    void applyWallpaper();
+    void restoreWallpaper();
     void applyWalkSetting();
     // The settings window: built at launch and on a language change; its state and events.
     void makeSettings();
@@ -118,6 +122,9 @@ private:
     void observeDesktop();
     void reportCompositor();
     void connectMenuActions();
+    void recordPreviousWallpaper(WallpaperRecords& records, const desktop::Screen& screen);
+    void refreshSunEverywhere();
+    void runWallpaperRequest(WallpaperRequest request);
     SaverPreviewLook previewLook(const WeatherOptions& options) const;
     void installSaver();
     void installHotKeys();

@@ -57,6 +57,7 @@ void App::applicationDidFinishLaunching() {
     if (launch.shower == StartShower::atOnce) {
         weatherControl.snowNow();
     }
+    runWallpaperRequest(launch.wallpaper);
 }
 
 // The day change and the wake from suspend both may start or end the Christmas season; a
@@ -82,6 +83,7 @@ void App::applicationShouldHandleReopen(const LaunchOptions& again) {
     if (again.shower == StartShower::atOnce) {
         weatherControl.snowNow();
     }
+    runWallpaperRequest(again.wallpaper);
 }
 
 void App::quit() {

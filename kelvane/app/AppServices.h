@@ -5,6 +5,7 @@
 #include "kelvane/app/control/WeatherSettings.h"
 #include "kelvane/scene/CloudTexture.h"
 #include "kelvane/scene/KelvaneScene.h"
+#include "platform/core/Bundle.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Error.h"
 #include "platform/core/RandomSource.h"
@@ -42,6 +43,8 @@ struct AppServices {
     std::function<SceneDrawer()> makeSceneDrawer = {};
     // Shared by every scene; absent when the bundle's cloud picture cannot be loaded.
     std::shared_ptr<const CloudTexture> cloudTexture = {};
+    // Where the application's own wallpapers are found.
+    std::function<std::expected<core::Bundle, core::Error>()> bundle = core::Bundle::main;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
     // The status item in the panel's tray; empty where none can be made.
     std::function<std::unique_ptr<desktop::StatusItem>(desktop::StatusItemHandlers)>

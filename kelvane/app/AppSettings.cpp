@@ -56,6 +56,8 @@ void App::settingsEvent(const core::FormEvent& event) {
              app.weatherControl.retainChanged(e.checked ? OnOff::on : OnOff::off);
          }},
         {"timingChanged", [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
+        {"applyWallpaper", [](App& app, const core::FormEvent&) { app.applyWallpaper(); }},
+        {"restoreWallpaper", [](App& app, const core::FormEvent&) { app.restoreWallpaper(); }},
         {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
         {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
         {"changeSaverClock",

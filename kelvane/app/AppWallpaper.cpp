@@ -1,19 +1,10 @@
 // App: what each scene takes from its screen's desktop picture, the five-second poll, and
 // the Christmas season.
 #include "kelvane/app/App.h"
+#include "kelvane/app/WallpaperRecords.h"
 #include "kelvane/scene/WallpaperGeometry.h"
 
 namespace kelvane {
-namespace {
-
-// The prefix of the application's own wallpapers, a stored identifier.
-constexpr std::string_view ownWallpaperPrefix = "Kelvane-Mac-";
-
-bool isOwnWallpaper(const std::filesystem::path& picture) {
-    return picture.filename().string().starts_with(ownWallpaperPrefix);
-}
-
-} // namespace
 
 bool App::updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh refresh) {
     KelvaneScene& scene = *overlay.scene;
@@ -25,7 +16,7 @@ bool App::updateSun(Overlay& overlay, const desktop::Screen& screen, SunRefresh 
     overlay.window->setNeedsDisplayWhole();
 
     std::optional<core::Size> size;
-    if (picture && isOwnWallpaper(*picture)) {
+    if (picture && isKelvaneWallpaper(*picture)) {
         size = services.pictures.imageSize(*picture);
     }
     if (size && size->width > 0 && size->height > 0) {

@@ -90,7 +90,8 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
       windows(gdk_display_get_default()),
       pictures(currentDesktopFamily(),
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
-                                             "desktop-pictures.json")),
+                                             "desktop-pictures.json"),
+               gdk_display_get_default()),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
       notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
       hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),

@@ -7,7 +7,7 @@
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
-#include "platform/desktop/DesktopPictureReader.h"
+#include "platform/desktop/DesktopPictureService.h"
 #include "platform/desktop/GdkCompositorWatch.h"
 #include "platform/desktop/GdkScreenList.h"
 #include "platform/desktop/GtkDockSnowWindow.h"
@@ -43,7 +43,7 @@ private:
     std::unique_ptr<core::Scheduler> scheduler;
     desktop::GdkScreenList screens;
     desktop::GtkWindowFactory windows;
-    desktop::DesktopPictureReader pictures;
+    desktop::DesktopPictureService pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::BusNotifications notifications; // to and from the screen saver

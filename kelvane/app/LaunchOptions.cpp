@@ -9,7 +9,9 @@ core::ProgramDescription kelvaneCommandLine(std::string version) {
             std::move(version),
             "Winter weather on your desktop, from a snowflake in the tray.",
             {{"shower", "Let it snow on every screen at once"},
-             {"kelvane-login", "Start as the login launcher does, without the settings window"}}};
+             {"kelvane-login", "Start as the login launcher does, without the settings window"},
+             {"apply-wallpaper", "Put Kelvane's own wallpaper on every screen"},
+             {"restore-wallpaper", "Put back the desktop pictures Kelvane's wallpaper replaced"}}};
 }
 
 LaunchOptions parseLaunchOptions(std::span<const std::string> arguments) {
@@ -19,6 +21,10 @@ LaunchOptions parseLaunchOptions(std::span<const std::string> arguments) {
             options.kind = LaunchKind::byLoginLauncher;
         } else if (argument == "--shower") {
             options.shower = StartShower::atOnce;
+        } else if (argument == "--apply-wallpaper") {
+            options.wallpaper = WallpaperRequest::apply;
+        } else if (argument == "--restore-wallpaper") {
+            options.wallpaper = WallpaperRequest::restore;
         }
     }
     return options;

@@ -10,10 +10,12 @@ namespace kelvane {
 
 enum class LaunchKind { byUser, byLoginLauncher };
 enum class StartShower { no, atOnce };
+enum class WallpaperRequest { none, apply, restore };
 
 struct LaunchOptions {
     LaunchKind kind = LaunchKind::byUser;
     StartShower shower = StartShower::no;
+    WallpaperRequest wallpaper = WallpaperRequest::none;
 
     friend bool operator==(const LaunchOptions&, const LaunchOptions&) = default;
 };
@@ -23,7 +25,8 @@ struct LaunchOptions {
 core::ProgramDescription kelvaneCommandLine(std::string version);
 
 // "--kelvane-login": started by the login launcher; "--shower": a shower on every screen at
-// once. Other arguments are ignored: a command line reaches this only once it was checked.
+// once; "--apply-wallpaper" and "--restore-wallpaper": the settings' wallpaper buttons. Other
+// arguments are ignored: a command line reaches this only once it was checked.
 LaunchOptions parseLaunchOptions(std::span<const std::string> arguments);
 
 } // namespace kelvane

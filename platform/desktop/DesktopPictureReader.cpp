@@ -1,39 +1,13 @@
 #include "platform/desktop/DesktopPictureReader.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Process.h"
+#include "platform/desktop/GnomeBackground.h"
+#include "platform/desktop/XfceBackdrop.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <gio/gio.h>
 #include <ranges>
 
 namespace desktop {
 namespace {
-
-constexpr const char* gnomeBackgroundSchema = "org.gnome.desktop.background";
-constexpr const char* gnomeInterfaceSchema = "org.gnome.desktop.interface";
-
-// GSettings aborts on a schema that is not installed or a key it lacks (older desktops lack
-// the dark picture), so both are looked up first.
-std::optional<std::string> stringSetting(const char* schemaId, const char* key) {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
-    if (!schema) {
-        return std::nullopt;
-    }
-    const bool hasKey = g_settings_schema_has_key(schema, key);
-    g_settings_schema_unref(schema);
-    if (!hasKey) {
-        return std::nullopt;
-    }
-    GSettings* settings = g_settings_new(schemaId);
-    gchar* value = g_settings_get_string(settings, key);
-    std::string text = value ? value : "";
-    g_free(value);
-    g_object_unref(settings);
-    return text;
-}
 
 bool listNames(std::string_view list, std::initializer_list<std::string_view> names) {
     for (const auto part : std::views::split(list, ':')) {
@@ -45,29 +19,6 @@ bool listNames(std::string_view list, std::initializer_list<std::string_view> na
         }
     }
     return false;
-}
-
-std::optional<std::filesystem::path> pathFromUri(const std::string& uri) {
-    if (uri.empty()) {
-        return std::nullopt;
-    }
-    if (uri.front() == '/') {
-        return std::filesystem::path(uri);
-    }
-    gchar* filename = g_filename_from_uri(uri.c_str(), nullptr, nullptr);
-    if (!filename) {
-        return std::nullopt;
-    }
-    std::filesystem::path path(filename);
-    g_free(filename);
-    return path;
-}
-
-std::string trimmedLine(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    return text;
 }
 
 } // namespace
@@ -89,39 +40,13 @@ std::optional<std::filesystem::path>
 DesktopPictureReader::currentPicture(const Screen& screen) const {
     switch (family) {
     case DesktopFamily::gnome:
-        return gnomePicture();
+        return gnomeCurrentPicture();
     case DesktopFamily::xfce:
-        return xfcePicture(screen);
+        return xfceCurrentPicture(screen);
     case DesktopFamily::plainX11:
         return record.picture(screen);
     }
     return std::nullopt;
-}
-
-// GNOME shows its dark picture while the dark style is chosen and one is set.
-std::optional<std::filesystem::path> DesktopPictureReader::gnomePicture() const {
-    const bool dark = stringSetting(gnomeInterfaceSchema, "color-scheme") == "prefer-dark";
-    if (dark) {
-        if (auto picture = pathFromUri(
-                stringSetting(gnomeBackgroundSchema, "picture-uri-dark").value_or(""))) {
-            return picture;
-        }
-    }
-    return pathFromUri(stringSetting(gnomeBackgroundSchema, "picture-uri").value_or(""));
-}
-
-std::optional<std::filesystem::path> DesktopPictureReader::xfcePicture(const Screen& screen) const {
-    const std::string property =
-        "/backdrop/screen0/monitor" + screen.legacyKey + "/workspace0/last-image";
-    const auto result = core::runProcess({"xfconf-query", "-c", "xfce4-desktop", "-p", property});
-    if (!result) {
-        core::logWarning("Could not ask xfconf for the desktop picture: " + result.error().message);
-        return std::nullopt;
-    }
-    if (!result->succeeded()) {
-        return std::nullopt;
-    }
-    return pathFromUri(trimmedLine(result->standardOutput));
 }
 
 std::optional<core::Size>

@@ -2,10 +2,12 @@
 // xfconf, or our own record on plain X11.
 #pragma once
 
-#include "platform/core/Paths.h"
+#include "platform/core/Geometry.h"
 #include "platform/desktop/DesktopPictureRecord.h"
-#include "platform/desktop/DesktopPictures.h"
+#include "platform/desktop/Screen.h"
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace desktop {
@@ -15,17 +17,14 @@ enum class DesktopFamily { gnome, xfce, plainX11 };
 // From $XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
 DesktopFamily desktopFamily(std::string_view currentDesktop);
 
-class DesktopPictureReader final : public DesktopPictures {
+class DesktopPictureReader final {
 public:
     DesktopPictureReader(DesktopFamily family, DesktopPictureRecord record);
 
-    std::optional<std::filesystem::path> currentPicture(const Screen& screen) const override;
-    std::optional<core::Size> imageSize(const std::filesystem::path& picture) const override;
+    std::optional<std::filesystem::path> currentPicture(const Screen& screen) const;
+    std::optional<core::Size> imageSize(const std::filesystem::path& picture) const;
 
 private:
-    std::optional<std::filesystem::path> gnomePicture() const;
-    std::optional<std::filesystem::path> xfcePicture(const Screen& screen) const;
-
     DesktopFamily family;
     DesktopPictureRecord record;
 };

@@ -23,18 +23,31 @@ std::expected<core::Json, core::Error> readRecord(const std::filesystem::path& p
     return core::failure("the desktop picture record " + path.string() + " is damaged");
 }
 
-std::optional<std::filesystem::path> entry(const core::Json& record, const std::string& key) {
+std::optional<DesktopPictureSetting> entry(const core::Json& record, const std::string& key) {
     const auto found = record.find(key);
-    if (key.empty() || found == record.end() || !found->is_string() ||
-        found->get<std::string>().empty()) {
+    if (key.empty() || found == record.end()) {
         return std::nullopt;
     }
-    return std::filesystem::path(found->get<std::string>());
+    const bool described = found->is_object() && found->contains("picture");
+    const core::Json& picture = described ? (*found)["picture"] : *found;
+    if (!picture.is_string() || picture.get<std::string>().empty()) {
+        return std::nullopt;
+    }
+    DesktopPictureSetting setting{picture.get<std::string>(), {}};
+    if (described && found->contains("options")) {
+        setting.options = optionsFromRecord((*found)["options"]);
+    }
+    return setting;
 }
 
 } // namespace
 
 std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen& screen) const {
+    const auto found = setting(screen);
+    return found ? std::optional(found->picture) : std::nullopt;
+}
+
+std::optional<DesktopPictureSetting> DesktopPictureRecord::setting(const Screen& screen) const {
     const auto record = readRecord(path);
     if (!record) {
         // The desktop is polled every few seconds; once is enough to say so.
@@ -51,13 +64,15 @@ std::optional<std::filesystem::path> DesktopPictureRecord::picture(const Screen&
 }
 
 std::expected<void, core::Error>
-DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture) const {
+DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture,
+                                 const DesktopPictureOptions& options) const {
     auto record = readRecord(path);
     if (!record) {
         core::logError(record.error().message + "; it is left as it is");
         return std::unexpected(record.error());
     }
-    (*record)[screen.displayKey] = picture.string();
+    (*record)[screen.displayKey] = {{"picture", picture.string()},
+                                    {"options", optionsRecord(options)}};
     return core::writeFileAtomically(path, record->dump(2) + "\n");
 }
 

@@ -18,4 +18,13 @@ public:
     std::vector<Travellers> sent;
 };
 
+// A walk that stays where it is, for tests that only ask whether a scene has one.
+inline std::shared_ptr<SceneWalk> standingWalk() {
+    struct StandingWalk final : SceneWalk {
+        void advance(double, double, double) override {}
+        bool isMoving() const override { return false; }
+    };
+    return std::make_shared<StandingWalk>();
+}
+
 } // namespace kelvane::testing

@@ -76,13 +76,7 @@ TEST_F(AppWallpaper, AWorkspaceSwitchRereadsThePictures) {
 
 TEST_F(AppWallpaper, AnotherPictureRemovesTheWalkers) {
     ASSERT_TRUE(defaults.set("kelvaneSledEnabled", true));
-    walkPart->walks = [] {
-        struct StandingWalk final : SceneWalk {
-            void advance(double, double, double) override {}
-            bool isMoving() const override { return false; }
-        };
-        return std::make_shared<StandingWalk>();
-    };
+    walkPart->walks = standingWalk;
     pictures.pictures["DUMMY0"] = ownPicture;
     App& application = launch();
     ASSERT_TRUE(scene(0).walk());

@@ -31,6 +31,14 @@ TEST(DesktopPictureRecord, KeepsOnePicturePerScreen) {
     EXPECT_EQ(record.picture(projector), std::filesystem::path("/pictures/b.jpg"));
 }
 
+TEST(DesktopPictureRecord, KeepsThePicturesOptions) {
+    core::testing::TemporaryFolder folder;
+    const DesktopPictureRecord record(folder / "pictures.json");
+    const DesktopPictureOptions centred{ImageScaling::none, std::nullopt, FillColour{1, 0, 0, 1}};
+    ASSERT_TRUE(record.setPicture(laptop, "/pictures/a.png", centred));
+    EXPECT_EQ(record.setting(laptop), (DesktopPictureSetting{"/pictures/a.png", centred}));
+}
+
 TEST(DesktopPictureRecord, FallsBackToTheLegacyKey) {
     core::testing::TemporaryFolder folder;
     ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", R"({"eDP-1": "/old.png"})"));
@@ -40,7 +48,8 @@ TEST(DesktopPictureRecord, FallsBackToTheLegacyKey) {
 
 TEST(DesktopPictureRecord, ADamagedRecordReadsAsNoPicture) {
     core::testing::TemporaryFolder folder;
-    for (const char* contents : {"{not json", "[1, 2]", R"({"eDP-1": 7})", R"({"eDP-1": ""})"}) {
+    for (const char* contents : {"{not json", "[1, 2]", R"({"eDP-1": 7})", R"({"eDP-1": ""})",
+                                 R"({"eDP-1": {"options": {}}})"}) {
         ASSERT_TRUE(core::writeFileAtomically(folder / "pictures.json", contents));
         EXPECT_EQ(DesktopPictureRecord(folder / "pictures.json").picture(laptop), std::nullopt)
             << contents;

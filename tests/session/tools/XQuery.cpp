@@ -7,6 +7,8 @@
 //   kelvane-xquery damage WINDOW          watches the window's damage for two seconds and
 //                                         prints "RECTANGLES PIXELS WINDOW_PIXELS": what
 //                                         reached the screen, against the window's area
+//   kelvane-xquery drawable-size ID       prints "width height" of a window or pixmap; exit 1
+//                                         when it does not exist (a freed pixmap)
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/shape.h>
@@ -22,7 +24,8 @@ int usage() {
     std::fprintf(stderr, "usage: kelvane-xquery selection-owner NAME\n"
                          "       kelvane-xquery input-shape WINDOW\n"
                          "       kelvane-xquery depth WINDOW\n"
-                         "       kelvane-xquery damage WINDOW\n");
+                         "       kelvane-xquery damage WINDOW\n"
+                         "       kelvane-xquery drawable-size ID\n");
     return 2;
 }
 
@@ -106,6 +109,19 @@ int damage(Display* display, Window window) {
     return 0;
 }
 
+int drawableSize(Display* display, Drawable drawable) {
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned bits = 0;
+    XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &bits);
+    std::printf("%u %u\n", width, height);
+    return 0;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -131,6 +147,8 @@ int main(int count, char** arguments) {
         status = depth(display, window);
     } else if (std::strcmp(command, "damage") == 0) {
         status = damage(display, window);
+    } else if (std::strcmp(command, "drawable-size") == 0) {
+        status = drawableSize(display, window);
     } else {
         status = usage();
     }

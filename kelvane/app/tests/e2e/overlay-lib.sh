@@ -57,3 +57,16 @@ weather_points() {
   done
   "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel "${points[@]}" | grep -vcx "$desktop_background" || true
 }
+
+# The settings window: the process's viewable "Kelvane" window of 520 × 641 (the overlays
+# share the title but cover a monitor).
+kelvane_settings_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$1" --name '^Kelvane$' 2>/dev/null); do
+    if [ "$(window_geometry "$window" | cut -d' ' -f3-)" = "520 641" ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}

@@ -15,18 +15,7 @@ echo '{"kelvaneLanguage": "en"}' >"$settings_file"
 kelvane=$!
 trap 'stop_process $kelvane' EXIT
 
-# The settings window: Kelvane's viewable "Kelvane" window of 520 × 641 (the overlays share
-# the title but cover a monitor).
-settings_window() {
-  local window
-  for window in $(xdotool search --onlyvisible --pid "$kelvane" --name '^Kelvane$' 2>/dev/null); do
-    if [ "$(window_geometry "$window" | cut -d' ' -f3-)" = "520 641" ]; then
-      echo "$window"
-      return 0
-    fi
-  done
-  return 1
-}
+settings_window() { kelvane_settings_window "$kelvane"; }
 wait_for 10 "the settings window" settings_window
 window="$(settings_window)"
 read -r wx wy _ _ <<<"$(window_geometry "$window")"

@@ -98,16 +98,7 @@ read -r wx wy ww wh <<<"$(window_geometry "$(printf '0x%x' "$window")")"
 note "screenshot: $out/saver-window.png"
 [ "$(bright_pixels "$wx" "$wy" "$ww" "$wh")" -ge 1 ] || fail "no clock or snow in the window"
 # Switching the walk off in Kelvane's settings window reaches the running saver.
-settings_window() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --pid "$kelvane" --name '^Kelvane$' 2>/dev/null); do
-    if [ "$(window_geometry "$candidate" | cut -d' ' -f3-)" = "520 641" ]; then
-      echo "$candidate"
-      return 0
-    fi
-  done
-  return 1
-}
+settings_window() { kelvane_settings_window "$kelvane"; }
 wait_for 10 "Kelvane's settings window" settings_window
 read -r sx sy _ _ <<<"$(window_geometry "$(settings_window)")"
 xdotool mousemove $((sx + 30)) $((sy + 457)) click 1 # Winter walk with dog
