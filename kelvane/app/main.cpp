@@ -1,6 +1,8 @@
 // Kelvane's program entry: one instance per session (a second launch asks the first one to
 // show its settings), no taskbar entry, running until the session ends or it is told to quit.
 #include "kelvane/app/KelvaneProgram.h"
+#include "kelvane/app/LaunchOptions.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 
 #include <glib-unix.h>
@@ -71,9 +73,16 @@ void withdrawGlSetting(GApplication*, gpointer setHere) {
 
 int main(int argc, char** argv) {
     core::setLogProgramName("Kelvane");
+    // Checked here, before any display is opened, so that --help works anywhere.
+    if (const auto status = core::answerCommandLine(kelvane::kelvaneCommandLine(KELVANE_VERSION),
+                                                    {argv + 1, argv + argc})) {
+        return *status;
+    }
     // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
     // XWayland.
     gdk_set_allowed_backends("x11");
+    // The desktop entry's StartupWMClass, whatever name started the program.
+    gdk_set_program_class("Kelvane");
     const bool glSettingSetHere = g_getenv(glSetting) == nullptr;
     if (glSettingSetHere) {
         g_setenv(glSetting, "disable", TRUE);

@@ -1,8 +1,8 @@
 #include "tockwell/helper/HelperLog.h"
 
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/TextLines.h"
-#include "tockwell/native/wake/UniqueDescriptor.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/TextLines.h"
+#include "tockwell/wake/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

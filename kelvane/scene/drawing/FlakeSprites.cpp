@@ -77,7 +77,7 @@ void readPaintedRuns(cairo_surface_t* image, std::vector<SpriteRun>& runs,
 } // namespace
 
 void FlakeSprites::drawShape(cairo_t* context, const FlakePlacement& placement) {
-    const ColourRGBA& colour = flakeColourRamp()[placement.colourIndex];
+    const core::Colour& colour = flakeColourRamp()[placement.colourIndex];
     cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, colour.alpha);
     cairo_new_path(context);
     if (placement.shape == FlakeShape::dot) {

@@ -21,12 +21,12 @@ std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
 
 // An opaque source comes out of `over` unchanged, so no pixel needs a branch of its own.
 void blitOver(const PixelTarget& target, const PlacedSprite& sprite) {
-    const PixelBounds& writable = target.writable;
+    const core::PixelRect& writable = target.writable;
     for (const SpriteRun& run : sprite.runs) {
         const int row = sprite.top + run.row;
-        const int first = std::max(sprite.left + run.column, writable.left);
-        const int end = std::min(sprite.left + run.column + run.count, writable.right);
-        if (row < writable.top || row >= writable.bottom || first >= end) {
+        const int first = std::max(sprite.left + run.column, writable.x);
+        const int end = std::min(sprite.left + run.column + run.count, writable.right());
+        if (row < writable.y || row >= writable.bottom() || first >= end) {
             continue;
         }
         const std::uint32_t* source =
