@@ -127,7 +127,7 @@ void drawMonospacedClock(benchmark::State& state) {
     KelvaneTextCache cache;
     const KelvaneTextCache::Style style(96, KelvaneTextCache::Weight::semibold,
                                         KelvaneTextCache::Design::monospacedDigits,
-                                        Colour{0.78, 0.93, 1, 1}, 12, 0.75, 2, 1);
+                                        core::Colour{0.78, 0.93, 1, 1}, 12, 0.75, 2, 1);
     cache.drawMonospaced(frame.context.get(), "12:34", {800, 500}, style);
     for (auto iteration : state) {
         cache.drawMonospaced(frame.context.get(), "12:34", {800, 500}, style);

@@ -33,6 +33,7 @@ if [ -z "${KELVANE_SESSION_DIR:-}" ]; then
   fi
   exec "$source_dir/tests/session/virtual-desktop.sh" run "${desktop_options[@]}" -- "$0" "$@"
 fi
+# shellcheck source=../tests/session/desktop-lib.sh
 source "$source_dir/tests/session/desktop-lib.sh"
 
 seconds="${1:-10}"

@@ -12,12 +12,21 @@
 #   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-panel,
 #   --no-compositor, --single-monitor).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
+#
+# kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ... [DESKTOP_OPTIONS ...])
+#   A GoogleTest executable that needs a display, run as a desktop test of that name.
+#
+# With BUILD_TESTING off these define nothing; a folder wraps its other test settings in
+# if(BUILD_TESTING).
 
 if(NOT TARGET unit_tests)
   add_custom_target(unit_tests)
 endif()
 
 function(kelvane_add_unit_tests name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
@@ -30,6 +39,9 @@ function(kelvane_add_unit_tests name)
 endfunction()
 
 function(kelvane_add_test_tool target)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES;LIBRARIES")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
@@ -39,6 +51,9 @@ function(kelvane_add_test_tool target)
 endfunction()
 
 function(kelvane_add_desktop_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND;DESKTOP_OPTIONS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 180)
@@ -51,4 +66,15 @@ function(kelvane_add_desktop_test name)
     RUN_SERIAL TRUE
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT "NO_AT_BRIDGE=1;KELVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELVANE_BUILD_DIR=${PROJECT_BINARY_DIR};KELVANE_BUNDLE_DIR=${KELVANE_BUNDLE_DIR}")
+endfunction()
+
+function(kelvane_add_desktop_test_program name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;DESKTOP_OPTIONS")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  kelvane_add_desktop_test(${name} COMMAND $<TARGET_FILE:${name}>
+    DESKTOP_OPTIONS ${arg_DESKTOP_OPTIONS})
 endfunction()

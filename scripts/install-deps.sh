@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian and npm packages that building, running and testing need.
-# Idempotent: packages already present are skipped, so a second run is quick.
+# Installs the Debian and npm packages that building, running and testing need (with
+# --programs, building and running alone). Idempotent: packages already present are
+# skipped, so a second run is quick.
 set -euo pipefail
 
-packages=(
+# --programs: only what building, installing and running the programs needs (no test tools).
+scope=all
+case "${1:-}" in
+  "") ;;
+  --programs) scope=programs ;;
+  *)
+    echo "usage: install-deps.sh [--programs]" >&2
+    exit 2
+    ;;
+esac
+
+program_packages=(
   # toolchain
-  cmake g++ pkg-config make clang-format googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # the fuzz targets: clang-14 cannot compile our C++23, clang-19 with its libFuzzer can
-  clang-19 libclang-rt-19-dev
-  # checks the autostart entry that start at login writes
-  desktop-file-utils
+  cmake g++ pkg-config make
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the alarm clock installs its wake helper through the administrator prompt
+  # what the programs run: the alarm sounds' GStreamer elements and audio sinks, the SVG
+  # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wake the
+  # screen), and the administrator prompt that installs the wake helper (pkexec; the
+  # desktop's polkit agent shows it)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good librsvg2-common systemd xdg-utils
   pkexec
+)
+test_packages=(
+  # checks and unit tests
+  clang-format shellcheck googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz targets: clang-14 cannot compile our C++23, clang-19 with its libFuzzer can
+  clang-19 libclang-rt-19-dev
+  # the install and package tests
+  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream
   # the virtual desktop of the tests and of the headless run
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
@@ -33,6 +52,10 @@ packages=(
   # the page's browser tests
   chromium
 )
+packages=("${program_packages[@]}")
+if [ "$scope" = all ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

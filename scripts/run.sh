@@ -22,6 +22,8 @@ screenshots="$PWD/screenshots"
 mkdir -p "$screenshots"
 echo "run: no display; running Kelvane in the virtual desktop, screenshots go to $screenshots"
 export KELVANE_BUILD_DIR="$build_dir"
+# The script runs in the desktop's shell, so its variables expand there.
+# shellcheck disable=SC2016
 exec tests/session/virtual-desktop.sh run --dock -- bash -c '
   set -u
   kelvane="$1" screenshots="$2" seconds="$3"

@@ -1,7 +1,7 @@
 // The schedule file as the app and the alarm desklet read it (anyone may write it): parsing
 // never crashes, and what parses writes back in a form that parses to the same record.
 #include "fuzz/FuzzSupport.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto schedule = tockwell::parseWakeSchedule(fuzzing::text(data, size));

@@ -70,7 +70,7 @@ private:
 AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
                       desktop::HotKeyService& hotKeys) {
     AppParts parts;
-    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites());
+    parts.walk = std::make_shared<SpriteWalkPart>(bundleWalkSprites);
     parts.textDiagnostics =
         std::make_shared<LoggedTextDiagnostics>(paths.logs() / "Kelvane-TextDiagnostic.log");
     parts.hotKeys = std::make_shared<GlobalShortcuts>(defaults, hotKeys);

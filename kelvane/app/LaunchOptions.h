@@ -1,6 +1,8 @@
 // What Kelvane's command line asks for.
 #pragma once
 
+#include "platform/core/CommandLine.h"
+
 #include <span>
 #include <string>
 
@@ -18,9 +20,13 @@ struct LaunchOptions {
     friend bool operator==(const LaunchOptions&, const LaunchOptions&) = default;
 };
 
+// Kelvane's options, its summary and its version, for checking a command line before the
+// program starts (core::answerCommandLine).
+core::ProgramDescription kelvaneCommandLine(std::string version);
+
 // "--kelvane-login": started by the login launcher; "--shower": a shower on every screen at
 // once; "--apply-wallpaper" and "--restore-wallpaper": the settings' wallpaper buttons. Other
-// arguments are ignored (the session may pass its own).
+// arguments are ignored: a command line reaches this only once it was checked.
 LaunchOptions parseLaunchOptions(std::span<const std::string> arguments);
 
 } // namespace kelvane

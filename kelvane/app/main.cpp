@@ -1,6 +1,8 @@
 // Kelvane's program entry: one instance per session (a second launch asks the first one to
 // show its settings), no taskbar entry, running until the session ends or it is told to quit.
 #include "kelvane/app/KelvaneProgram.h"
+#include "kelvane/app/LaunchOptions.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -76,16 +78,40 @@ gboolean quitOnSignal(gpointer application) {
     return G_SOURCE_CONTINUE;
 }
 
+// Kelvane draws with Cairo only; GDK's probe for OpenGL visuals would load the system's GL
+// driver (with its compiler, some 10 MB) for nothing. The setting is GDK's, read while GTK
+// starts, and is withdrawn then so that programs started from here keep their GL.
+constexpr const char* glSetting = "GDK_GL";
+
+void withdrawGlSetting(GApplication*, gpointer setHere) {
+    if (setHere != nullptr) {
+        g_unsetenv(glSetting);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     core::setLogProgramName("Kelvane");
+    // Checked here, before any display is opened, so that --help works anywhere.
+    if (const auto status = core::answerCommandLine(kelvane::kelvaneCommandLine(KELVANE_VERSION),
+                                                    {argv + 1, argv + argc})) {
+        return *status;
+    }
     // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
     // XWayland.
     gdk_set_allowed_backends("x11");
+    // The desktop entry's StartupWMClass, whatever name started the program.
+    gdk_set_program_class("Kelvane");
+    const bool glSettingSetHere = g_getenv(glSetting) == nullptr;
+    if (glSettingSetHere) {
+        g_setenv(glSetting, "disable", TRUE);
+    }
     Entry entry;
     GtkApplication* application =
         gtk_application_new(kelvane::kelvaneBundleIdentifier, G_APPLICATION_HANDLES_COMMAND_LINE);
+    g_signal_connect(application, "startup", G_CALLBACK(withdrawGlSetting),
+                     glSettingSetHere ? application : nullptr);
     g_signal_connect(application, "command-line", G_CALLBACK(commandLine), &entry);
     g_signal_connect(application, "shutdown", G_CALLBACK(shutdown), &entry);
     g_unix_signal_add(SIGTERM, quitOnSignal, application);

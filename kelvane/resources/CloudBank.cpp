@@ -1,7 +1,7 @@
 #include "kelvane/resources/CloudBank.h"
 
-#include "kelvane/resources/Colour.h"
 #include "kelvane/resources/ValueNoise.h"
+#include "platform/core/Colour.h"
 #include "platform/core/RandomSource.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ CloudSample sample(const std::vector<Puff>& puffs, const ValueNoise& noise, doub
             std::clamp(0.05 + 0.7 * light + 0.3 * heightShade + 0.4 * grain, 0.0, 1.0)};
 }
 
-std::uint32_t premultiplied(const Colour& colour, double alpha) {
+std::uint32_t premultiplied(const core::Colour& colour, double alpha) {
     const auto channel = [&](double value) {
         return static_cast<std::uint32_t>(std::lround(std::clamp(value * alpha, 0.0, 1.0) * 255));
     };
@@ -104,8 +104,8 @@ std::expected<Canvas, core::Error> paintCloudBank() {
     const double base = height * (1 - cloudBankUnderside);
     const std::vector<Puff> puffs = makePuffs(random, width, height, base);
     const ValueNoise noise(random);
-    const Colour belly{0.42, 0.47, 0.57};
-    const Colour crown{0.97, 0.98, 1.0};
+    const core::Colour belly{0.42, 0.47, 0.57};
+    const core::Colour crown{0.97, 0.98, 1.0};
     canvas->flush();
     for (int y = 0; y < cloudBankHeight; ++y) {
         std::span<std::uint32_t> row = canvas->row(y);

@@ -24,16 +24,16 @@ const FootCycle farHind{-12, 0.53, -0.45, 0.5, gaitStride, 1.9, farGround};
 const FootCycle nearHind{-13, 0.03, -0.45, 0.5, gaitStride, 1.9, 0};
 const FootCycle nearFront{13, 0.5, -0.05, 0.5, gaitStride, 1.9, 0};
 
-const Colour fur{0.74, 0.47, 0.23};
-const Colour saddle{0.52, 0.31, 0.15};
-const Colour cream{0.95, 0.86, 0.7};
-const Colour ears{0.4, 0.23, 0.11};
-const Colour collar{0.8, 0.12, 0.13};
-const Colour gold{0.98, 0.78, 0.3};
-const Colour night{0.05, 0.05, 0.1};
+const core::Colour fur{0.74, 0.47, 0.23};
+const core::Colour saddle{0.52, 0.31, 0.15};
+const core::Colour cream{0.95, 0.86, 0.7};
+const core::Colour ears{0.4, 0.23, 0.11};
+const core::Colour collar{0.8, 0.12, 0.13};
+const core::Colour gold{0.98, 0.78, 0.3};
+const core::Colour night{0.05, 0.05, 0.1};
 
 void drawLeg(cairo_t* context, core::Point joint, core::Point paw, KneeBend bend, BodySide side) {
-    const Colour colour = sideColour(fur, side);
+    const core::Colour colour = sideColour(fur, side);
     const core::Point ankle{paw.x, paw.y + 0.7};
     const core::Point knee = kneePosition(joint, ankle, 5.7, 5.6, bend);
     setColour(context, colour);

@@ -31,11 +31,11 @@ double halfWidthAt(double depth) {
     return 0.44 * depth + 3;
 }
 
-const Colour needles{0.08, 0.25, 0.2};
-const Colour sunlitNeedles{0.16, 0.38, 0.26};
-const Colour shadedNeedles{0.04, 0.14, 0.15};
-const Colour snow{0.95, 0.97, 1.0};
-const Colour snowShade{0.72, 0.8, 0.94};
+const core::Colour needles{0.08, 0.25, 0.2};
+const core::Colour sunlitNeedles{0.16, 0.38, 0.26};
+const core::Colour shadedNeedles{0.04, 0.14, 0.15};
+const core::Colour snow{0.95, 0.97, 1.0};
+const core::Colour snowShade{0.72, 0.8, 0.94};
 
 // The outline of a tier: a point at the top, branches sweeping out to drooping tips and a
 // scalloped lower edge.
@@ -119,7 +119,8 @@ void paintFirTree(cairo_t* context, core::Point top, double unit) {
     cairo_restore(context);
 }
 
-void paintFirSilhouette(cairo_t* context, core::Point base, double height, const Colour& colour) {
+void paintFirSilhouette(cairo_t* context, core::Point base, double height,
+                        const core::Colour& colour) {
     setColour(context, colour);
     const double width = height * 0.42;
     for (int tier = 0; tier < 3; ++tier) {

@@ -2,7 +2,7 @@
 // small dark silhouettes of distant forests.
 #pragma once
 
-#include "kelvane/resources/Colour.h"
+#include "platform/core/Colour.h"
 #include "platform/core/Geometry.h"
 
 #include <cairo.h>
@@ -16,6 +16,7 @@ inline constexpr double firTreeHeight = 100;
 void paintFirTree(cairo_t* context, core::Point top, double unit);
 
 // A distant fir: stacked tiers of one colour, base centre at base, y down.
-void paintFirSilhouette(cairo_t* context, core::Point base, double height, const Colour& colour);
+void paintFirSilhouette(cairo_t* context, core::Point base, double height,
+                        const core::Colour& colour);
 
 } // namespace resources

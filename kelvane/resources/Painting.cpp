@@ -6,7 +6,7 @@
 
 namespace resources {
 
-void setColour(cairo_t* context, const Colour& colour, double alpha) {
+void setColour(cairo_t* context, const core::Colour& colour, double alpha) {
     cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, alpha);
 }
 
@@ -82,8 +82,8 @@ void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points
     cairo_fill(context);
 }
 
-Colour sideColour(const Colour& colour, BodySide side) {
-    const Colour shade{0.05, 0.05, 0.12};
+core::Colour sideColour(const core::Colour& colour, BodySide side) {
+    const core::Colour shade{0.05, 0.05, 0.12};
     return side == BodySide::far ? colour.mixedWith(shade, 0.36) : colour;
 }
 

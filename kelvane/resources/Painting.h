@@ -2,7 +2,7 @@
 // mapping from a figure's reference points onto the pixels of one atlas cell.
 #pragma once
 
-#include "kelvane/resources/Colour.h"
+#include "platform/core/Colour.h"
 #include "platform/core/Geometry.h"
 
 #include <cairo.h>
@@ -11,7 +11,7 @@
 
 namespace resources {
 
-void setColour(cairo_t* context, const Colour& colour, double alpha = 1);
+void setColour(cairo_t* context, const core::Colour& colour, double alpha = 1);
 void fillEllipse(cairo_t* context, core::Point centre, double radiusX, double radiusY);
 // A round-capped stroke through the points, width in the current user space.
 void strokeLimb(cairo_t* context, std::initializer_list<core::Point> points, double width);
@@ -25,7 +25,7 @@ void fillSmoothShape(cairo_t* context, std::initializer_list<core::Point> points
 
 // Figures are seen from the side; what is on the far side of the body lies in its shade.
 enum class BodySide { near, far };
-Colour sideColour(const Colour& colour, BodySide side);
+core::Colour sideColour(const core::Colour& colour, BodySide side);
 
 // While alive, user space is the figure's reference points (y up) so that referenceFrame
 // fills pixelCell (given with a top-left origin, y down) exactly; drawing is clipped to it.

@@ -22,14 +22,14 @@ const FootCycle nearFront{84.7, 0.5, -0.25, 0.5, trotStride, 4.2, 0};
 const FootCycle farHind{62.5, 0.5, -0.25, 0.5, trotStride, 4.2, farGround};
 const FootCycle farFront{85.8, 0, -0.25, 0.5, trotStride, 4.2, farGround};
 
-const Colour coat{0.5, 0.35, 0.23};
-const Colour mane{0.88, 0.82, 0.7};
-const Colour legs{0.36, 0.25, 0.17};
-const Colour hooves{0.14, 0.11, 0.09};
-const Colour antler{0.72, 0.6, 0.44};
-const Colour harness{0.74, 0.11, 0.13};
-const Colour gold{0.98, 0.79, 0.32};
-const Colour night{0.05, 0.05, 0.1};
+const core::Colour coat{0.5, 0.35, 0.23};
+const core::Colour mane{0.88, 0.82, 0.7};
+const core::Colour legs{0.36, 0.25, 0.17};
+const core::Colour hooves{0.14, 0.11, 0.09};
+const core::Colour antler{0.72, 0.6, 0.44};
+const core::Colour harness{0.74, 0.11, 0.13};
+const core::Colour gold{0.98, 0.79, 0.32};
+const core::Colour night{0.05, 0.05, 0.1};
 
 void drawLeg(cairo_t* context, core::Point joint, core::Point hoof, KneeBend bend, BodySide side) {
     const core::Point fetlock{hoof.x, hoof.y + 1.6};

@@ -12,14 +12,14 @@ namespace {
 // Where the walk draws the sled, in reference points relative to the sled's reference point.
 const core::Rect referenceFrame{-39.4, -0.74, 115.4, 47.2};
 
-const Colour iron{0.22, 0.15, 0.1};
-const Colour paint{0.72, 0.1, 0.12};
-const Colour gold{0.97, 0.78, 0.32};
-const Colour burlap{0.68, 0.53, 0.35};
-const Colour leather{0.3, 0.18, 0.1};
-const Colour night{0.05, 0.05, 0.1};
+const core::Colour iron{0.22, 0.15, 0.1};
+const core::Colour paint{0.72, 0.1, 0.12};
+const core::Colour gold{0.97, 0.78, 0.32};
+const core::Colour burlap{0.68, 0.53, 0.35};
+const core::Colour leather{0.3, 0.18, 0.1};
+const core::Colour night{0.05, 0.05, 0.1};
 
-void drawRunner(cairo_t* context, double lift, const Colour& colour) {
+void drawRunner(cairo_t* context, double lift, const core::Colour& colour) {
     const std::array<core::Point, 7> runner{{{-39.2, 2.2 + lift},
                                              {-37.0, 0.6 + lift},
                                              {40.0, 0.6 + lift},
@@ -66,8 +66,8 @@ void drawBody(cairo_t* context) {
     cairo_stroke(context);
 }
 
-void drawParcel(cairo_t* context, const core::Rect& box, const Colour& wrapping,
-                const Colour& ribbon) {
+void drawParcel(cairo_t* context, const core::Rect& box, const core::Colour& wrapping,
+                const core::Colour& ribbon) {
     setColour(context, wrapping);
     cairo_rectangle(context, box.minX(), box.minY(), box.width(), box.height());
     cairo_fill(context);

@@ -23,17 +23,17 @@ constexpr double thighLength = 10.2;
 constexpr double shinLength = 10.2;
 constexpr double ankleHeight = 1.4;
 
-const Colour coat{0.13, 0.21, 0.36};
-const Colour trousers{0.18, 0.18, 0.22};
-const Colour boots{0.26, 0.16, 0.1};
-const Colour skin{0.93, 0.75, 0.62};
-const Colour knit{0.76, 0.13, 0.15};
-const Colour wool{0.96, 0.96, 0.93};
-const Colour mittens{0.6, 0.1, 0.12};
-const Colour night{0.04, 0.06, 0.14};
+const core::Colour coat{0.13, 0.21, 0.36};
+const core::Colour trousers{0.18, 0.18, 0.22};
+const core::Colour boots{0.26, 0.16, 0.1};
+const core::Colour skin{0.93, 0.75, 0.62};
+const core::Colour knit{0.76, 0.13, 0.15};
+const core::Colour wool{0.96, 0.96, 0.93};
+const core::Colour mittens{0.6, 0.1, 0.12};
+const core::Colour night{0.04, 0.06, 0.14};
 
-void drawLeg(cairo_t* context, core::Point hip, core::Point foot, const Colour& cloth,
-             const Colour& leather) {
+void drawLeg(cairo_t* context, core::Point hip, core::Point foot, const core::Colour& cloth,
+             const core::Colour& leather) {
     const core::Point ankle{foot.x - 0.5, foot.y + ankleHeight};
     const core::Point knee = kneePosition(hip, ankle, thighLength, shinLength, KneeBend::forward);
     setColour(context, cloth);
@@ -51,8 +51,8 @@ void drawLeg(cairo_t* context, core::Point hip, core::Point foot, const Colour& 
 }
 
 // swing: -1 arm fully back … 1 fully forward.
-void drawArm(cairo_t* context, core::Point shoulder, double swing, const Colour& sleeve,
-             const Colour& mitten) {
+void drawArm(cairo_t* context, core::Point shoulder, double swing, const core::Colour& sleeve,
+             const core::Colour& mitten) {
     const double upper = 0.45 * swing;
     const double lower = upper + 0.3 + 0.25 * std::max(swing, 0.0);
     const core::Point elbow{shoulder.x + 7.2 * std::sin(upper), shoulder.y - 7.2 * std::cos(upper)};

@@ -24,8 +24,8 @@ struct Range {
     double baseHeight = 0;  // of the valleys, fraction of the picture height from the bottom
     double peakHeight = 0;  // of the highest summits
     double spacing = 0;     // between summits, fraction of the picture height
-    Colour summit;          // colour at the summits' height
-    Colour foot;            // colour at the valleys' height
+    core::Colour summit;    // colour at the summits' height
+    core::Colour foot;      // colour at the valleys' height
     double sunlitAlpha = 0; // strength of the light on the slopes facing the sun
 };
 
@@ -33,7 +33,7 @@ using Profile = std::function<double(double x)>;
 
 // Closes the outline under profile and fills it with a vertical gradient.
 void fillProfile(cairo_t* context, const WallpaperLayout& layout, const Profile& profile,
-                 double topY, const Colour& top, const Colour& bottom, double bottomY) {
+                 double topY, const core::Colour& top, const core::Colour& bottom, double bottomY) {
     cairo_new_path(context);
     cairo_move_to(context, 0, layout.height());
     const double step = std::max(1.0, layout.height() / 700.0);
@@ -82,7 +82,7 @@ void paintSnowCap(cairo_t* context, const Peak& peak, double valley, const Range
     }
     cairo_line_to(context, left, peak.top + depth);
     cairo_close_path(context);
-    const Colour snow = range.summit.mixedWith({0.96, 0.96, 1.0}, 0.55);
+    const core::Colour snow = range.summit.mixedWith({0.96, 0.96, 1.0}, 0.55);
     setColour(context, snow, 0.8);
     cairo_fill(context);
 }
@@ -145,7 +145,7 @@ void paintHills(cairo_t* context, const WallpaperLayout& layout, const ValueNois
         const double treeHeight = height * random.uniform(0.018, 0.045);
         const double haze = random.uniform(0.1, 0.45);
         paintFirSilhouette(context, {x, profile(x) + treeHeight * 0.25}, treeHeight,
-                           Colour{0.1, 0.2, 0.27}.mixedWith({0.56, 0.64, 0.84}, haze));
+                           core::Colour{0.1, 0.2, 0.27}.mixedWith({0.56, 0.64, 0.84}, haze));
     }
 }
 
@@ -173,8 +173,8 @@ void paintKnoll(cairo_t* context, const WallpaperLayout& layout, const Range& fa
         const double across = (x - top.x) / reach;
         return crown + (floor - crown) * (1 - std::exp(-across * across * (0.6 + across * across)));
     };
-    const Colour near{0.8, 0.86, 0.97};
-    const Colour nearFoot{0.58, 0.66, 0.87};
+    const core::Colour near{0.8, 0.86, 0.97};
+    const core::Colour nearFoot{0.58, 0.66, 0.87};
     fillProfile(context, layout, profile, crown, near.mixedWith(farRange.summit, distance * 0.7),
                 nearFoot.mixedWith(farRange.foot, distance * 0.7),
                 floor - (floor - crown) * 0.1 * distance);

@@ -1,8 +1,8 @@
 #include "kelvane/resources/WallpaperSky.h"
 
-#include "kelvane/resources/Colour.h"
 #include "kelvane/resources/Painting.h"
 #include "kelvane/scene/drawing/CairoHandles.h"
+#include "platform/core/Colour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,8 @@
 namespace resources {
 namespace {
 
-void addStop(cairo_pattern_t* pattern, double offset, const Colour& colour, double alpha = 1) {
+void addStop(cairo_pattern_t* pattern, double offset, const core::Colour& colour,
+             double alpha = 1) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, colour.red, colour.green, colour.blue,
                                       alpha);
 }

@@ -72,7 +72,8 @@ void paintDrifts(cairo_t* context, const WallpaperLayout& layout, core::RandomSo
 void paintCrest(cairo_t* context, const WallpaperLayout& layout) {
     const double height = layout.height();
     const double step = std::max(1.0, height / profileStepDivisor);
-    const auto strokeAlong = [&](double below, double width, const Colour& colour, double alpha) {
+    const auto strokeAlong = [&](double below, double width, const core::Colour& colour,
+                                 double alpha) {
         cairo_new_path(context);
         for (double x = 0; x < layout.width() + step; x += step) {
             cairo_line_to(context, x,

@@ -5,9 +5,9 @@
 
 namespace kelvane {
 
-const std::array<ColourRGBA, flakeColourCount>& flakeColourRamp() {
-    static const std::array<ColourRGBA, flakeColourCount> ramp = [] {
-        std::array<ColourRGBA, flakeColourCount> colours{};
+const std::array<core::Colour, flakeColourCount>& flakeColourRamp() {
+    static const std::array<core::Colour, flakeColourCount> ramp = [] {
+        std::array<core::Colour, flakeColourCount> colours{};
         for (int index = 0; index < flakeColourCount; ++index) {
             colours[index] = {0.92, 0.97, 1.0, 0.5 + 0.4 * index / 15.0};
         }

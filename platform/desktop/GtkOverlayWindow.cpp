@@ -150,12 +150,13 @@ bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, 
     }
     cairo_region_subtract(pending.get(), repaint.get());
     paintImage(allocation, repaint.get(), scale);
-    std::vector<FrameArea> areas(std::size_t(cairo_region_num_rectangles(repaint.get())));
+    std::vector<core::PixelRect> areas(std::size_t(cairo_region_num_rectangles(repaint.get())));
     for (std::size_t index = 0; index < areas.size(); ++index) {
         GdkRectangle part;
         cairo_region_get_rectangle(repaint.get(), int(index), &part);
-        areas[index] = FrameArea{(allocation.x + part.x) * scale, (allocation.y + part.y) * scale,
-                                 part.width * scale, part.height * scale};
+        areas[index] =
+            core::PixelRect{(allocation.x + part.x) * scale, (allocation.y + part.y) * scale,
+                            part.width * scale, part.height * scale};
     }
     sharedFrame->put(areas);
     return true;

@@ -86,9 +86,9 @@ bool SharedFrame::hasSize(int width, int height) const {
     return segment->image && segment->image->width == width && segment->image->height == height;
 }
 
-void SharedFrame::put(std::span<const FrameArea> areas) {
+void SharedFrame::put(std::span<const core::PixelRect> areas) {
     cairo_surface_flush(surface);
-    for (const FrameArea& area : areas) {
+    for (const core::PixelRect& area : areas) {
         XShmPutImage(display, window, segment->context, segment->image, area.x, area.y, area.x,
                      area.y, unsigned(area.width), unsigned(area.height), False);
     }

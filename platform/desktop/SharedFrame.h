@@ -3,6 +3,8 @@
 // compositor never sees a half-drawn frame and no frame crosses the socket.
 #pragma once
 
+#include "platform/core/PixelRect.h"
+
 #include <cairo.h>
 #include <memory>
 #include <span>
@@ -10,13 +12,6 @@
 using Display = struct _XDisplay;
 
 namespace desktop {
-
-struct FrameArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 class SharedFrame {
 public:
@@ -35,7 +30,7 @@ public:
     cairo_surface_t* image() const { return surface; }
     // Copies the areas of the image to the window and waits until the server has read them,
     // so that the next frame may paint into the same memory.
-    void put(std::span<const FrameArea> areas);
+    void put(std::span<const core::PixelRect> areas);
 
 private:
     struct Segment;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests that run inside virtual-desktop.sh. Source this file:
 #   source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 # Every helper reports failures on standard error; `fail` ends the test.

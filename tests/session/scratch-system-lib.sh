@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # For end-to-end tests that install the wake helper for real: a private mount namespace in
 # which /usr/local/bin, /etc/systemd/system and /var/lib are scratch folders, so the machine's
 # own folders stay untouched (an ordinary user gets a user namespace for that).

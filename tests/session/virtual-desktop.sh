@@ -58,6 +58,7 @@ command_pid=""
 
 log() { echo "virtual-desktop: $*" >&2; }
 
+# shellcheck disable=SC2317 # runs from the EXIT trap
 stop_everything() {
   local status=$?
   trap - EXIT INT TERM
@@ -126,7 +127,8 @@ start_x_server() {
     -displayfd 3 3>"$display_file" >/dev/null 2>&1 &
   started_pids+=($!)
   wait_for 20 "the X server" test -s "$display_file"
-  export DISPLAY=":$(tr -d '\n' <"$display_file")"
+  DISPLAY=":$(tr -d '\n' <"$display_file")"
+  export DISPLAY
   wait_for 10 "the display $DISPLAY" xdpyinfo
 }
 
@@ -222,7 +224,7 @@ prepare_home() {
   export XDG_CACHE_HOME="$HOME/.cache"
   export XDG_RUNTIME_DIR="$session_dir/runtime"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
-  mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
   # GTK would otherwise start an accessibility bus that outlives the session.
   export NO_AT_BRIDGE=1
   export GSETTINGS_BACKEND=memory

@@ -34,6 +34,10 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
             commandLine.action = HelperAction::ShowUsage;
             continue;
         }
+        if (option == "--version") {
+            commandLine.action = HelperAction::ShowVersion;
+            continue;
+        }
         if (option != "--data-dir" && option != "--rtc-alarm" && option != "--adjtime" &&
             option != "--lead-seconds" && option != "--recheck-seconds") {
             return core::failure("unknown option \"" + option + "\"");
@@ -63,6 +67,7 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
 std::string helperUsage() {
     return "Usage: TockwellWakeHelper [--data-dir DIR] [--rtc-alarm PATH] [--adjtime FILE]\n"
            "                          [--lead-seconds N] [--recheck-seconds N]\n"
+           "       TockwellWakeHelper --help | --version\n"
            "Sets the RTC wake alarm N seconds (default 120) before the next alarm in\n"
            "DIR/schedule.json (default /var/lib/tockwell) and logs each change to\n"
            "DIR/helper.log. PATH defaults to /sys/class/rtc/rtc0/wakealarm; FILE (default\n"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 #include <chrono>
 #include <expected>
@@ -24,7 +24,7 @@ struct HelperOptions {
     std::filesystem::path logFile() const { return dataFolder / helperLogFileName(); }
 };
 
-enum class HelperAction { Run, ShowUsage };
+enum class HelperAction { Run, ShowUsage, ShowVersion };
 
 struct HelperCommandLine {
     HelperAction action = HelperAction::Run;

@@ -1,7 +1,7 @@
 #include "tockwell/helper/RtcTimeScale.h"
 
-#include "tockwell/native/wake/TextLines.h"
-#include "tockwell/native/wake/UntrustedFile.h"
+#include "tockwell/wake/TextLines.h"
+#include "tockwell/wake/UntrustedFile.h"
 
 namespace tockwell {
 namespace {

@@ -1,6 +1,6 @@
 #include "tockwell/helper/RtcWakeAlarm.h"
 
-#include "tockwell/native/wake/UniqueDescriptor.h"
+#include "tockwell/wake/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
-#include "tockwell/native/wake/UniqueDescriptor.h"
+#include "tockwell/wake/UniqueDescriptor.h"
 
 #include <chrono>
 #include <expected>

@@ -1,7 +1,7 @@
 #include "tockwell/helper/WakeAlarmPlan.h"
 
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 namespace tockwell {
 namespace {

@@ -1,9 +1,9 @@
 #include "tockwell/helper/WakeHelperDaemon.h"
 
 #include "platform/core/Log.h"
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/UntrustedFile.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/UntrustedFile.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 namespace tockwell {
 

@@ -5,7 +5,7 @@
 #include "tockwell/helper/HelperOptions.h"
 #include "tockwell/helper/ScheduleWatcher.h"
 #include "tockwell/helper/WakeHelperDaemon.h"
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 #include <iostream>
 
@@ -22,6 +22,10 @@ int main(int argumentCount, char** argumentValues) {
     }
     if (commandLine->action == tockwell::HelperAction::ShowUsage) {
         std::cout << tockwell::helperUsage();
+        return 0;
+    }
+    if (commandLine->action == tockwell::HelperAction::ShowVersion) {
+        std::cout << "TockwellWakeHelper " TOCKWELL_VERSION "\n";
         return 0;
     }
     const tockwell::HelperOptions& options = commandLine->options;

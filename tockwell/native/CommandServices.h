@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "tockwell/native/wake/WakeCommands.h"
+#include "tockwell/wake/WakeCommands.h"
 
 #include <cstdint>
 #include <expected>

@@ -1,8 +1,17 @@
 #include "tockwell/native/LaunchMode.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tockwell {
+
+core::ProgramDescription tockwellCommandLine(std::string version) {
+    return {"Tockwell",
+            std::move(version),
+            "An alarm clock with weekly alarms, snooze and a night mode.",
+            {{"desklet", "Start for Kelvane's alarm desklet, without a taskbar entry"},
+             {"kelvane-desklet", "The same as --desklet"}}};
+}
 
 LaunchMode launchModeFromArguments(const std::vector<std::string>& arguments) {
     const bool desklet = std::ranges::any_of(arguments, [](const std::string& argument) {

@@ -6,6 +6,7 @@
 #include "platform/core/Process.h"
 
 #include <glib.h>
+#include <optional>
 
 namespace kelvane {
 namespace {
@@ -39,8 +40,12 @@ std::shared_ptr<SaverPart> makeProductSaver(const core::Paths& paths, core::Defa
     }
     const std::filesystem::path source =
         bundle ? bundle->plugInsFolder() / saverBundleName : std::filesystem::path();
-    auto pictures =
-        std::make_shared<SaverPictures>(bundle ? SaverPictures::of(*bundle) : SaverPictures{});
+    // The preview's pictures (the walk's among them) are fetched only while a preview is
+    // shown, so that they are not held for a settings window that may never open.
+    std::optional<core::Bundle> picturesBundle;
+    if (bundle) {
+        picturesBundle = *bundle;
+    }
     return std::make_shared<BundledSaver>(BundledSaverSetup{
         .defaults = defaults,
         .notifications = notifications,
@@ -51,8 +56,10 @@ std::shared_ptr<SaverPart> makeProductSaver(const core::Paths& paths, core::Defa
         .findSettingsProgram = settingsProgram,
         .startProgram = start,
         .makePreview =
-            [pictures](const SaverPreviewLook& look, const KelvaneWalkSettings& settings) {
-                return std::make_unique<GtkSaverPreview>(*pictures, look, settings);
+            [picturesBundle](const SaverPreviewLook& look, const KelvaneWalkSettings& settings) {
+                return std::make_unique<GtkSaverPreview>(
+                    picturesBundle ? SaverPictures::of(*picturesBundle) : SaverPictures{}, look,
+                    settings);
             },
     });
 }

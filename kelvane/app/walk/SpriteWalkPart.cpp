@@ -6,11 +6,10 @@
 
 namespace kelvane {
 
-SpriteWalkPart::SpriteWalkPart(std::shared_ptr<const WalkSprites> walkSprites)
-    : sprites(std::move(walkSprites)) {}
+SpriteWalkPart::SpriteWalkPart(SpriteSource walkSprites) : sprites(std::move(walkSprites)) {}
 
 std::shared_ptr<SceneWalk> SpriteWalkPart::makeWalk() {
-    return std::make_shared<DrawnWalk>(sprites);
+    return std::make_shared<DrawnWalk>(sprites());
 }
 
 void SpriteWalkPart::setTravellers(SceneWalk& walk, Travellers travellers) {

@@ -13,8 +13,8 @@ namespace {
 using Design = KelvaneTextCache::Design;
 using Weight = KelvaneTextCache::Weight;
 
-const Colour ice{0.72, 0.92, 1.0, 1.0};
-const Colour white{1, 1, 1, 1};
+const core::Colour ice{0.72, 0.92, 1.0, 1.0};
+const core::Colour white{1, 1, 1, 1};
 constexpr double margin = 14;
 constexpr double valueColumn = 145;
 constexpr double factValueColumn = 117;
@@ -32,7 +32,8 @@ public:
 
     // Texts end 14 points before the card's right edge, or at maxWidth when that is less.
     void draw(std::string_view text, core::Point at, double size, Weight weight, Face face,
-              const Colour& colour, double maxWidth = KelvaneTextCache::unlimitedWidth) const {
+              const core::Colour& colour,
+              double maxWidth = KelvaneTextCache::unlimitedWidth) const {
         const KelvaneTextCache::Style style(
             size, weight, face == Face::monospaced ? Design::monospaced : Design::system, colour, 3,
             1, 0, scale);

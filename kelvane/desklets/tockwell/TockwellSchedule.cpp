@@ -3,9 +3,9 @@
 #include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/scene/drawing/ClockText.h"
 #include "platform/core/Files.h"
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/WakeGeneration.h"
-#include "tockwell/native/wake/WakeSchedule.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeSchedule.h"
 
 namespace kelvane {
 namespace {

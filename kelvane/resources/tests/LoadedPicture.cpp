@@ -25,7 +25,7 @@ std::optional<LoadedPicture> LoadedPicture::load(const std::filesystem::path& pa
     return picture;
 }
 
-Rgba LoadedPicture::pixel(int x, int y) const {
+core::Colour LoadedPicture::pixel(int x, int y) const {
     const int column = std::clamp(x, 0, columns - 1);
     const int row = std::clamp(y, 0, rows - 1);
     const std::size_t offset = static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) +

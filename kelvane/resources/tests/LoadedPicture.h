@@ -1,21 +1,14 @@
 // A generated picture read back from the bundle for checking, with straight RGBA pixels.
 #pragma once
 
+#include "platform/core/Colour.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace resources::testing {
-
-struct Rgba {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double alpha = 0;
-
-    double luminance() const { return 0.2126 * red + 0.7152 * green + 0.0722 * blue; }
-};
 
 class LoadedPicture {
 public:
@@ -26,7 +19,7 @@ public:
     int height() const { return rows; }
     bool hasAlpha() const { return channels == 4; }
     // x from the left, y from the top; both clamped into the picture.
-    Rgba pixel(int x, int y) const;
+    core::Colour pixel(int x, int y) const;
     // The alpha channel alone, one byte per pixel, rows top first.
     std::basic_string<std::uint8_t> alphaBytes() const;
 

@@ -1,4 +1,5 @@
 #include "kelvane/resources/tests/LoadedPicture.h"
+#include "platform/core/PixelRect.h"
 
 #include <cmath>
 #include <fstream>
@@ -9,17 +10,10 @@
 namespace resources::testing {
 namespace {
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 constexpr double visible = 0.5; // alpha above which a pixel counts as part of the figure
 
 // Rows counted up from the rectangle's bottom edge to its lowest visible pixel; -1 when empty.
-int clearanceBelow(const LoadedPicture& picture, const PixelRect& cell) {
+int clearanceBelow(const LoadedPicture& picture, const core::PixelRect& cell) {
     for (int row = cell.height - 1; row >= 0; --row) {
         for (int x = cell.x; x < cell.x + cell.width; ++x) {
             if (picture.pixel(x, cell.y + row).alpha > visible) {
@@ -31,8 +25,8 @@ int clearanceBelow(const LoadedPicture& picture, const PixelRect& cell) {
 }
 
 // Mean absolute alpha difference of two equally sized cells.
-double alphaDifference(const LoadedPicture& picture, const PixelRect& first,
-                       const PixelRect& second) {
+double alphaDifference(const LoadedPicture& picture, const core::PixelRect& first,
+                       const core::PixelRect& second) {
     double sum = 0;
     for (int y = 0; y < first.height; ++y) {
         for (int x = 0; x < first.width; ++x) {
@@ -88,15 +82,15 @@ TEST_P(Atlas, HasItsCellGridAndAFigureStandingOnTheGroundInEveryCell) {
     }
     const int frames = columns * atlas.rows;
     const auto cell = [&](int frame) {
-        return PixelRect{frame % columns * cellWidth, frame / columns * cellHeight, cellWidth,
-                         cellHeight};
+        return core::PixelRect{frame % columns * cellWidth, frame / columns * cellHeight, cellWidth,
+                               cellHeight};
     };
     for (int frame = 0; frame < frames; ++frame) {
         const int clearance = clearanceBelow(*picture, cell(frame));
         EXPECT_GE(clearance, atlas.lowestClearance) << frame;
         EXPECT_LE(clearance, atlas.highestClearance) << frame;
         // Nothing bleeds into a neighbour: the outermost columns stay clear.
-        const PixelRect box = cell(frame);
+        const core::PixelRect box = cell(frame);
         for (int y = box.y; y < box.y + box.height; ++y) {
             EXPECT_LT(picture->pixel(box.x, y).alpha, visible) << frame;
             EXPECT_LT(picture->pixel(box.x + box.width - 1, y).alpha, visible) << frame;

@@ -16,13 +16,13 @@ std::filesystem::path fileOf(const kelvane::WallpaperEntry& entry) {
            (kelvane::wallpaperResourceName(entry) + "." + std::string(entry.extension));
 }
 
-bool isNeedleGreen(const Rgba& colour) {
+bool isNeedleGreen(const core::Colour& colour) {
     return colour.green > colour.red + 0.03 && colour.green > colour.blue - 0.05 &&
            colour.luminance() < 0.5;
 }
 
 // Bluish white: lighter and bluer than the lavender mountains behind the tree.
-bool isSnow(const Rgba& colour) {
+bool isSnow(const core::Colour& colour) {
     return colour.luminance() > 0.8 && colour.blue > 0.9 && colour.green > colour.red - 0.02;
 }
 
@@ -124,8 +124,9 @@ TEST_P(Wallpaper, HasItsTreeTopAtTheLightsAnchorAndTheGarlandsOnItsBranches) {
             const double t = static_cast<double>(index) / (count - 1);
             const double treeX = 5 * row * (2 * t - 1);
             const double treeY = -15 * row + 4 * std::sin(-std::numbers::pi * t) + 2 * t;
-            const Rgba colour = picture().pixel(static_cast<int>(anchor.top.x + unit * treeX),
-                                                static_cast<int>(topY - unit * treeY));
+            const core::Colour colour =
+                picture().pixel(static_cast<int>(anchor.top.x + unit * treeX),
+                                static_cast<int>(topY - unit * treeY));
             onTree += isNeedleGreen(colour) || isSnow(colour) ? 1 : 0;
             ++bulbs;
         }

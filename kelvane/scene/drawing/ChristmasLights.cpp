@@ -8,13 +8,13 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour gold{1, 0.8, 0.35, 1};
-constexpr Colour red{0.76, 0.08, 0.12, 1};
-constexpr Colour glow{1, 0.8, 0.35, 0.2};
-constexpr Colour highlight{1, 1, 1, 0.9};
+constexpr core::Colour gold{1, 0.8, 0.35, 1};
+constexpr core::Colour red{0.76, 0.08, 0.12, 1};
+constexpr core::Colour glow{1, 0.8, 0.35, 0.2};
+constexpr core::Colour highlight{1, 1, 1, 0.9};
 constexpr int garlandRows = 5;
 
-void fillCircle(cairo_t* context, double x, double y, double radius, const Colour& colour) {
+void fillCircle(cairo_t* context, double x, double y, double radius, const core::Colour& colour) {
     cairo_new_path(context);
     cairo_arc(context, x, y, radius, 0, 2 * std::numbers::pi);
     setSourceColour(context, colour);
@@ -22,7 +22,7 @@ void fillCircle(cairo_t* context, double x, double y, double radius, const Colou
 }
 
 void fillOval(cairo_t* context, double x, double y, double width, double height,
-              const Colour& colour) {
+              const core::Colour& colour) {
     cairo_save(context);
     cairo_translate(context, x + width / 2, y + height / 2);
     cairo_scale(context, width / 2, height / 2);

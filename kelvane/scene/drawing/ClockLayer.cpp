@@ -7,7 +7,7 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour clockColour{0.78, 0.93, 1, 1};
+constexpr core::Colour clockColour{0.78, 0.93, 1, 1};
 constexpr double orbitSeconds = 150;
 
 struct ClockStyles {

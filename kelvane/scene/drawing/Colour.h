@@ -1,15 +1,13 @@
-// Colours in drawing: the model's sRGB components with straight alpha, set on a context.
+// A colour (sRGB components with straight alpha) set as a Cairo context's source.
 #pragma once
 
-#include "kelvane/scene/FlakeColours.h"
+#include "platform/core/Colour.h"
 
 #include <cairo.h>
 
 namespace kelvane {
 
-using Colour = ColourRGBA;
-
-inline void setSourceColour(cairo_t* context, const Colour& colour) {
+inline void setSourceColour(cairo_t* context, const core::Colour& colour) {
     cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, colour.alpha);
 }
 

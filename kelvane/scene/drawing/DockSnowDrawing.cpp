@@ -12,12 +12,12 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour shadowColour{0.13, 0.29, 0.45, 0.3572};
+constexpr core::Colour shadowColour{0.13, 0.29, 0.45, 0.3572};
 constexpr double shadowDrop = 0.9;       // points
 constexpr double shadowBlurRadius = 2.5; // points
-constexpr Colour fillColour{0.75, 0.86, 0.96, 0.94};
-constexpr Colour gradientBottom{0.72, 0.85, 0.96, 0.94};
-constexpr Colour gradientTop{0.98, 0.99, 1, 0.94};
+constexpr core::Colour fillColour{0.75, 0.86, 0.96, 0.94};
+constexpr core::Colour gradientBottom{0.72, 0.85, 0.96, 0.94};
+constexpr core::Colour gradientTop{0.98, 0.99, 1, 0.94};
 constexpr double visibleAmount = 0.015;
 
 struct Sampler {

@@ -8,7 +8,7 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour shadowColour{0.14, 0.27, 0.42, 1};
+constexpr core::Colour shadowColour{0.14, 0.27, 0.42, 1};
 constexpr int atlasCellWidth = 132;
 constexpr int atlasRows = 6;
 constexpr int reindeerColumns = 8;
@@ -40,7 +40,7 @@ double fractionalPart(double value) {
 void fillOval(cairo_t* context, const core::Rect& oval, double alpha) {
     addOval(context, oval);
     setSourceColour(context,
-                    Colour{shadowColour.red, shadowColour.green, shadowColour.blue, alpha});
+                    core::Colour{shadowColour.red, shadowColour.green, shadowColour.blue, alpha});
     cairo_fill(context);
 }
 

@@ -32,21 +32,21 @@ FlakePlacement pixelPlacement(const Flake& flake, double elapsedSeconds,
 }
 
 // The clip's bounding box in target pixels, within the target.
-PixelBounds writableBounds(cairo_t* context, cairo_surface_t* target, const AxisMapping& mapping) {
+core::PixelRect writableBounds(cairo_t* context, cairo_surface_t* target,
+                               const AxisMapping& mapping) {
     double left = 0;
     double bottom = 0;
     double right = 0;
     double top = 0;
     cairo_clip_extents(context, &left, &bottom, &right, &top);
     const core::Rect clip = mapping.pixelRect({left, bottom, right - left, top - bottom});
-    PixelBounds bounds;
-    bounds.left = std::max(0, static_cast<int>(std::floor(clip.minX())));
-    bounds.top = std::max(0, static_cast<int>(std::floor(clip.minY())));
-    bounds.right =
+    const int x = std::max(0, static_cast<int>(std::floor(clip.minX())));
+    const int y = std::max(0, static_cast<int>(std::floor(clip.minY())));
+    const int pixelRight =
         std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(clip.maxX())));
-    bounds.bottom =
+    const int pixelBottom =
         std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(clip.maxY())));
-    return bounds;
+    return {x, y, pixelRight - x, pixelBottom - y};
 }
 
 bool isPixelTarget(cairo_surface_t* target) {
@@ -62,7 +62,7 @@ void blitIntoPixels(cairo_t* context, cairo_surface_t* target, const AxisMapping
                              writableBounds(context, target, mapping)};
     for (const Flake& flake : flakes) {
         const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
-        if (sprite.image) {
+        if (!sprite.runs.empty()) {
             blitOver(pixels, sprite);
         }
     }
@@ -77,8 +77,9 @@ void paintThroughCairo(cairo_t* context, const AxisMapping& mapping, std::span<c
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
     for (const Flake& flake : flakes) {
         const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
-        if (sprite.image) {
-            cairo_set_source_surface(context, sprite.image, sprite.left, sprite.top);
+        cairo_surface_t* image = sprite.runs.empty() ? nullptr : sprites.image(sprite);
+        if (image) {
+            cairo_set_source_surface(context, image, sprite.left, sprite.top);
             cairo_rectangle(context, sprite.left, sprite.top, sprite.width, sprite.height);
             cairo_fill(context);
         }

@@ -50,27 +50,34 @@ std::uint64_t keyOf(FlakeShape shape, int colourIndex, long sizeStep, long lineS
     return key;
 }
 
-std::vector<SpritePixel> paintedPixels(cairo_surface_t* image) {
-    std::vector<SpritePixel> pixels;
+// The image's runs of non-transparent pixels, row by row, and their values.
+void readPaintedRuns(cairo_surface_t* image, std::vector<SpriteRun>& runs,
+                     std::vector<std::uint32_t>& values) {
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     for (int row = 0; row < cairo_image_surface_get_height(image); ++row) {
         for (int column = 0; column < cairo_image_surface_get_width(image); ++column) {
             std::uint32_t value = 0;
             std::memcpy(&value, data + row * stride + 4 * column, sizeof value);
-            if (value != 0) {
-                pixels.push_back(
-                    {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), value});
+            if (value == 0) {
+                continue;
             }
+            SpriteRun* last = runs.empty() ? nullptr : &runs.back();
+            if (last && last->row == row && last->column + last->count == column) {
+                ++last->count;
+            } else {
+                runs.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(column),
+                                1, static_cast<std::uint32_t>(values.size())});
+            }
+            values.push_back(value);
         }
     }
-    return pixels;
 }
 
 } // namespace
 
 void FlakeSprites::drawShape(cairo_t* context, const FlakePlacement& placement) {
-    const ColourRGBA& colour = flakeColourRamp()[placement.colourIndex];
+    const core::Colour& colour = flakeColourRamp()[placement.colourIndex];
     cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, colour.alpha);
     cairo_new_path(context);
     if (placement.shape == FlakeShape::dot) {
@@ -98,15 +105,16 @@ FlakeSprites::Stored FlakeSprites::render(const FlakePlacement& local, int margi
                          ? static_cast<int>(std::ceil(local.size)) + 2 * margin + 1
                          : 2 * margin + 1;
     Stored stored;
-    stored.image = makeImageSurface(CAIRO_FORMAT_ARGB32, side, side);
-    if (!stored.image) {
+    // Only the runs are kept: the square image would hold several times their memory.
+    const SurfaceHandle image = makeImageSurface(CAIRO_FORMAT_ARGB32, side, side);
+    if (!image) {
         return stored;
     }
-    ContextHandle context(cairo_create(stored.image.get()));
+    ContextHandle context(cairo_create(image.get()));
     drawShape(context.get(), local);
     context.reset();
-    cairo_surface_flush(stored.image.get());
-    stored.pixels = paintedPixels(stored.image.get());
+    cairo_surface_flush(image.get());
+    readPaintedRuns(image.get(), stored.runs, stored.values);
     stored.width = side;
     stored.height = side;
     stored.leftFromAnchor = -margin;
@@ -191,16 +199,32 @@ PlacedSprite FlakeSprites::place(const FlakePlacement& devicePlacement) {
     }
     const Stored& stored = sprites[*found];
     PlacedSprite placed;
-    if (!stored.image) {
-        return placed;
-    }
-    placed.image = stored.image.get();
-    placed.pixels = stored.pixels;
+    placed.index = *found;
+    placed.runs = stored.runs;
+    placed.values = stored.values;
     placed.width = stored.width;
     placed.height = stored.height;
     placed.left = x.pixel + stored.leftFromAnchor;
     placed.top = y.pixel + stored.topFromAnchor;
     return placed;
+}
+
+cairo_surface_t* FlakeSprites::image(const PlacedSprite& placed) {
+    Stored& stored = sprites[placed.index];
+    if (!stored.image) {
+        stored.image = makeImageSurface(CAIRO_FORMAT_ARGB32, stored.width, stored.height);
+        if (!stored.image) {
+            return nullptr;
+        }
+        unsigned char* data = cairo_image_surface_get_data(stored.image.get());
+        const int stride = cairo_image_surface_get_stride(stored.image.get());
+        for (const SpriteRun& run : stored.runs) {
+            std::memcpy(data + run.row * stride + 4 * run.column, stored.values.data() + run.first,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(run.count));
+        }
+        cairo_surface_mark_dirty(stored.image.get());
+    }
+    return stored.image.get();
 }
 
 } // namespace kelvane

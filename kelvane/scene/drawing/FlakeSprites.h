@@ -25,19 +25,22 @@ struct FlakePlacement {
     int colourIndex = 0;  // into the flake colour ramp
 };
 
-// One painted pixel of a sprite: most of a sprite's square is transparent, so blitting only
-// these is what keeps thousands of flakes cheap.
-struct SpritePixel {
-    std::int16_t column = 0;
+// One row's run of painted pixels of a sprite: most of a sprite's square is transparent, so
+// blitting only these is what keeps thousands of flakes cheap, and a run blends its pixels in
+// one tight loop.
+struct SpriteRun {
     std::int16_t row = 0;
-    std::uint32_t value = 0; // premultiplied ARGB32
+    std::int16_t column = 0; // of its first pixel
+    std::int16_t count = 0;  // pixels
+    std::uint32_t first = 0; // index of its first pixel's value
 };
 
-// A sprite placed for one flake: its image, its painted pixels and the device pixel of its
-// top-left corner.
+// A sprite placed for one flake: its painted runs with their premultiplied ARGB32 values and
+// the device pixel of its top-left corner. No runs: nothing to draw.
 struct PlacedSprite {
-    cairo_surface_t* image = nullptr;
-    std::span<const SpritePixel> pixels;
+    std::size_t index = 0; // of the sprite, for its image
+    std::span<const SpriteRun> runs;
+    std::span<const std::uint32_t> values;
     int width = 0;
     int height = 0;
     int left = 0;
@@ -49,9 +52,12 @@ public:
     static constexpr int stepsPerPixel = 4;  // sub-pixel positions and size steps
     static constexpr int rotationSteps = 12; // over the 60 degrees after which arms repeat
 
-    // The sprite for a placement given in device pixels (y down), made on first use; its
-    // image is null when none could be made.
+    // The sprite for a placement given in device pixels (y down), made on first use; it has
+    // no runs when none could be made.
     PlacedSprite place(const FlakePlacement& devicePlacement);
+    // The placed sprite as an image, for targets whose pixels are not at hand; made on first
+    // use, since blitting needs only the runs. Null when it cannot be made.
+    cairo_surface_t* image(const PlacedSprite& placed);
     std::size_t count() const { return sprites.size(); }
 
     // Draws the shape itself with Cairo paths in the current user space; the sprites are
@@ -60,8 +66,9 @@ public:
 
 private:
     struct Stored {
-        SurfaceHandle image;
-        std::vector<SpritePixel> pixels;
+        SurfaceHandle image; // made by `image` only
+        std::vector<SpriteRun> runs;
+        std::vector<std::uint32_t> values;
         int width = 0;
         int height = 0;
         int leftFromAnchor = 0;

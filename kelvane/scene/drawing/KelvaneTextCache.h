@@ -25,7 +25,7 @@ public:
     enum class Weight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
 
     struct Style {
-        Style(double sizePoints, Weight fontWeight, Design fontDesign, const Colour& colour,
+        Style(double sizePoints, Weight fontWeight, Design fontDesign, const core::Colour& colour,
               double blurPoints, double blurAlpha, double dropPoints, double pixelsPerPoint);
 
         double size; // points

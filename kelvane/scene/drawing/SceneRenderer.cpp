@@ -14,13 +14,13 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour backgroundColour{0.08, 0.18, 0.31, 1};
+constexpr core::Colour backgroundColour{0.08, 0.18, 0.31, 1};
 
 double backingScaleOrOne(const DrawContext& drawContext) {
     return drawContext.backingScale.value_or(1);
 }
 
-void fillBounds(cairo_t* context, const core::Rect& bounds, const Colour& colour) {
+void fillBounds(cairo_t* context, const core::Rect& bounds, const core::Colour& colour) {
     cairo_rectangle(context, bounds.minX(), bounds.minY(), bounds.width(), bounds.height());
     setSourceColour(context, colour);
     cairo_fill(context);
@@ -69,7 +69,7 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
     drawPictureLayers(context, scene, drawContext);
     // The shade darkens the picture and the lights, not the weather drawn after it.
     if (scene.shade() > 0) {
-        fillBounds(context, bounds, Colour{0, 0, 0, scene.shade()});
+        fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
     }
     drawWalk(context, scene, drawContext);
     drawClouds(context, scene, pictures);

@@ -1,5 +1,6 @@
 #include "kelvane/scene/drawing/SpriteBlit.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kelvane {
@@ -18,23 +19,26 @@ std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
 
 } // namespace
 
+// An opaque source comes out of `over` unchanged, so no pixel needs a branch of its own.
 void blitOver(const PixelTarget& target, const PlacedSprite& sprite) {
-    const bool inside = sprite.left >= target.writable.left && sprite.top >= target.writable.top &&
-                        sprite.left + sprite.width <= target.writable.right &&
-                        sprite.top + sprite.height <= target.writable.bottom;
-    for (const SpritePixel& pixel : sprite.pixels) {
-        const int column = sprite.left + pixel.column;
-        const int row = sprite.top + pixel.row;
-        if (!inside && (column < target.writable.left || column >= target.writable.right ||
-                        row < target.writable.top || row >= target.writable.bottom)) {
+    const core::PixelRect& writable = target.writable;
+    for (const SpriteRun& run : sprite.runs) {
+        const int row = sprite.top + run.row;
+        const int first = std::max(sprite.left + run.column, writable.x);
+        const int end = std::min(sprite.left + run.column + run.count, writable.right());
+        if (row < writable.y || row >= writable.bottom() || first >= end) {
             continue;
         }
+        const std::uint32_t* source =
+            sprite.values.data() + run.first + (first - sprite.left - run.column);
         std::uint8_t* address = target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride +
-                                static_cast<std::ptrdiff_t>(column) * 4;
-        std::uint32_t destination = 0;
-        std::memcpy(&destination, address, sizeof destination);
-        destination = (pixel.value >> 24) == 255 ? pixel.value : over(pixel.value, destination);
-        std::memcpy(address, &destination, sizeof destination);
+                                static_cast<std::ptrdiff_t>(first) * 4;
+        for (int index = 0; index < end - first; ++index, address += 4) {
+            std::uint32_t destination = 0;
+            std::memcpy(&destination, address, sizeof destination);
+            destination = over(source[index], destination);
+            std::memcpy(address, &destination, sizeof destination);
+        }
     }
 }
 

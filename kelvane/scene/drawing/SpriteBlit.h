@@ -3,23 +3,16 @@
 #pragma once
 
 #include "kelvane/scene/drawing/FlakeSprites.h"
+#include "platform/core/PixelRect.h"
 
 #include <cstdint>
 
 namespace kelvane {
 
-// Pixels of a target that may be written: [left, right) × [top, bottom).
-struct PixelBounds {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 struct PixelTarget {
     std::uint8_t* pixels = nullptr; // premultiplied ARGB32, native-endian words
     int stride = 0;
-    PixelBounds writable;
+    core::PixelRect writable; // the pixels that may be written
 };
 
 // Source-over of the sprite at its placement, cut to the writable bounds.

@@ -14,7 +14,7 @@ std::optional<KelvaneTextCache::Design> KelvaneTextCache::designFromRawValue(int
 }
 
 KelvaneTextCache::Style::Style(double sizePoints, Weight fontWeight, Design fontDesign,
-                               const Colour& colour, double blurPoints, double blurAlpha,
+                               const core::Colour& colour, double blurPoints, double blurAlpha,
                                double dropPoints, double pixelsPerPoint)
     : size(sizePoints), weight(fontWeight), design(fontDesign), red(colour.red),
       green(colour.green), blue(colour.blue), alpha(colour.alpha), shadowBlur(blurPoints),

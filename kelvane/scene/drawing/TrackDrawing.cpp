@@ -7,11 +7,12 @@
 namespace kelvane {
 namespace {
 
-constexpr Colour printColour{0.17, 0.34, 0.52, 0.48};
+constexpr core::Colour printColour{0.17, 0.34, 0.52, 0.48};
 constexpr double highlightShare = 0.65; // of the print's alpha, for the boot's lit rim
 constexpr double runnerEdgeShare = 0.8; // of the print's alpha, for the runner's far edge
 
-void fillOvals(cairo_t* context, std::initializer_list<core::Rect> ovals, const Colour& colour) {
+void fillOvals(cairo_t* context, std::initializer_list<core::Rect> ovals,
+               const core::Colour& colour) {
     for (const core::Rect& oval : ovals) {
         addOval(context, oval);
     }
@@ -19,18 +20,18 @@ void fillOvals(cairo_t* context, std::initializer_list<core::Rect> ovals, const 
     cairo_fill(context);
 }
 
-Colour withAlpha(Colour colour, double alpha) {
+core::Colour withAlpha(core::Colour colour, double alpha) {
     colour.alpha = alpha;
     return colour;
 }
 
 // Shapes in reference points around the print's position.
 void drawShape(cairo_t* context, TrackKind kind, double alpha) {
-    const Colour colour = withAlpha(printColour, alpha);
+    const core::Colour colour = withAlpha(printColour, alpha);
     switch (kind) {
     case TrackKind::boot:
         fillOvals(context, {{-3.3, -1.1, 7.4, 2.3}, {0.4, -0.95, 3.2, 1.9}}, colour);
-        fillOvals(context, {{-3, -1.25, 6.1, 0.55}}, Colour{1, 1, 1, alpha * highlightShare});
+        fillOvals(context, {{-3, -1.25, 6.1, 0.55}}, core::Colour{1, 1, 1, alpha * highlightShare});
         break;
     case TrackKind::paw:
         fillOvals(context,

@@ -32,7 +32,12 @@ std::shared_ptr<const WalkSprites> WalkSprites::load(const core::Bundle& bundle)
 }
 
 std::shared_ptr<const WalkSprites> WalkSprites::shared(const core::Bundle& bundle) {
-    static const std::shared_ptr<const WalkSprites> sprites = load(bundle);
+    static std::weak_ptr<const WalkSprites> held;
+    std::shared_ptr<const WalkSprites> sprites = held.lock();
+    if (!sprites) {
+        sprites = load(bundle);
+        held = sprites;
+    }
     return sprites;
 }
 

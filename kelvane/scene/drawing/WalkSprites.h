@@ -1,6 +1,7 @@
 // The walk's four pictures from the bundle: the man's and the dog's animation atlases, the
-// sled and the reindeer's atlas. Loaded once per process and shared by every walk; a missing
-// or unreadable picture is logged once and simply not drawn.
+// sled and the reindeer's atlas. Loaded when a walk starts and shared by every walk; released
+// with the last walk (some 14 MB decoded), so that a desktop without the walk does not hold
+// them. A missing or unreadable picture is logged when loaded and simply not drawn.
 #pragma once
 
 #include "kelvane/scene/drawing/CairoPicture.h"
@@ -18,7 +19,7 @@ struct WalkSprites {
 
     // The pictures of a resources folder, each absent where it cannot be loaded.
     static std::shared_ptr<const WalkSprites> load(const core::Bundle& bundle);
-    // Loaded from the bundle at the first call and shared afterwards.
+    // Loaded from the bundle when no walk holds them, else the ones held.
     static std::shared_ptr<const WalkSprites> shared(const core::Bundle& bundle);
 };
 

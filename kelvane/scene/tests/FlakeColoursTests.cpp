@@ -7,7 +7,7 @@ namespace {
 
 TEST(FlakeColours, RampRisesFromHalfToNineTenthsOpaque) {
     const auto& ramp = flakeColourRamp();
-    EXPECT_EQ(ramp.front(), (ColourRGBA{0.92, 0.97, 1.0, 0.5}));
+    EXPECT_EQ(ramp.front(), (core::Colour{0.92, 0.97, 1.0, 0.5}));
     EXPECT_DOUBLE_EQ(ramp.back().alpha, 0.9);
     EXPECT_DOUBLE_EQ(ramp[3].alpha, 0.5 + 0.4 * 3 / 15);
 }

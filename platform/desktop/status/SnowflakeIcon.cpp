@@ -26,8 +26,13 @@ std::string point(double x, double y) {
     return text.data();
 }
 
+// Appended piece by piece: GCC 12's -O3 reports a false overlap for "M" + std::string.
 std::string segment(double fromX, double fromY, double toX, double toY) {
-    return "M" + point(fromX, fromY) + "L" + point(toX, toY);
+    std::string path = "M";
+    path += point(fromX, fromY);
+    path += "L";
+    path += point(toX, toY);
+    return path;
 }
 
 // One arm pointing at the given angle (radians, 0 = up), with its side branches.

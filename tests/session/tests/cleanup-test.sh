@@ -15,6 +15,7 @@ check_run() {
   local expected_status="$1" record="$scratch/run-$1"
   # The command's parent is the desktop script: its other children are the desktop's
   # programs. A stray background child of the command must be ended too.
+  # shellcheck disable=SC2016 # expanded by the command's own shell
   "$desktop" run --dock -- bash -c '
     sleep 600 & echo $! >"$1.stray"
     ps -o pid= --ppid "$PPID" >"$1.pids"

@@ -2,6 +2,7 @@
 # Inside the virtual desktop: GDK sees two monitors side by side, sees a third one come
 # and go, the compositor and the panel's tray are there, and a screenshot shows the desktop.
 set -euo pipefail
+# shellcheck source=../desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 
 watch_log="$KELVANE_SESSION_DIR/monitor-watch.log"

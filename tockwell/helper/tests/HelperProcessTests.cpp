@@ -1,9 +1,10 @@
 // The real helper executable on a temporary root, fed by the alarm clock's own commands.
 #include "platform/core/Files.h"
+#include "platform/core/tests/ProgramCommandLineRows.h"
 #include "platform/core/tests/TemporaryFolder.h"
-#include "tockwell/native/wake/LocalDateTime.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/wake/LocalDateTime.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/tests/LocalZone.h"
 
 #include <csignal>
 #include <fstream>
@@ -116,6 +117,17 @@ TEST(HelperProcess, RefusesUnknownOptions) {
     HelperProcess helper({TOCKWELL_WAKE_HELPER, "--wake-everyone"});
     ASSERT_TRUE(helper.running());
     EXPECT_EQ(helper.exitStatus(), 2);
+}
+
+TEST(HelperProcess, AnswersItsCommandLine) {
+    core::testing::expectCommandLineRows(
+        TOCKWELL_WAKE_HELPER,
+        {
+            {{"--help"}, 0, "Usage: TockwellWakeHelper [--data-dir DIR]", ""},
+            {{"--version"}, 0, "TockwellWakeHelper " TOCKWELL_VERSION "\n", ""},
+            {{"--wake-everyone"}, 2, "", "unknown option \"--wake-everyone\""},
+            {{"--lead-seconds", "soon"}, 2, "", "--lead-seconds needs a whole number"},
+        });
 }
 
 } // namespace

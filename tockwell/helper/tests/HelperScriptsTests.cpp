@@ -1,8 +1,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Process.h"
 #include "platform/core/tests/TemporaryFolder.h"
-#include "tockwell/native/wake/WakeCommands.h"
-#include "tockwell/native/wake/WakeGeneration.h"
+#include "tockwell/wake/WakeCommands.h"
+#include "tockwell/wake/WakeGeneration.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

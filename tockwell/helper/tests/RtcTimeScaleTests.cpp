@@ -1,6 +1,6 @@
 #include "platform/core/tests/TemporaryFolder.h"
 #include "tockwell/helper/RtcTimeScale.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/wake/tests/LocalZone.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

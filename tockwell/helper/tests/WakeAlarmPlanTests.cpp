@@ -1,5 +1,5 @@
 #include "tockwell/helper/WakeAlarmPlan.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
+#include "tockwell/wake/tests/LocalZone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "tockwell/helper/WakeHelperDaemon.h"
-#include "tockwell/native/wake/tests/LocalZone.h"
-#include "tockwell/native/wake/tests/ScheduleSamples.h"
+#include "tockwell/wake/tests/LocalZone.h"
+#include "tockwell/wake/tests/ScheduleSamples.h"
 
 #include <algorithm>
 #include <atomic>

@@ -6,7 +6,9 @@
 # A benchmark: it prints figures and fails only when a window does not come up at all.
 # Run it through the target tockwell_launch_bench.
 set -euo pipefail
+# shellcheck source=../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=../tests/e2e/tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 
 REFERENCE="$KELVANE_BUILD_DIR/bin/tockwell-reference-view"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the Dock snow tests (source after overlay-lib.sh).
 
 # Kelvane's settings for a short, dense shower: dock_snow_settings RETAIN (true or false).

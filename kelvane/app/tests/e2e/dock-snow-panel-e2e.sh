@@ -5,8 +5,11 @@
 # it grows, and nothing lands once the panel has moved to the left side.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
+# shellcheck source=dock-lib.sh
 source "$here/dock-lib.sh"
 
 shots="$KELVANE_SESSION_DIR"
@@ -37,7 +40,9 @@ screenshot "$shots/panel-shower-right.png" 1920 954 1280 70
 # bottom of its rounded top (radius 36 × 0.27 = 9.72 points).
 left_snow=$(dock_snow_window_at -4)
 right_snow=$(dock_snow_window_at 1916)
-[ -n "$left_snow" ] && [ -n "$right_snow" ] || fail "snow windows: $(dock_snow_windows)"
+if [ -z "$left_snow" ] || [ -z "$right_snow" ]; then
+  fail "snow windows: $(dock_snow_windows)"
+fi
 expect_equal "$(window_geometry "$left_snow")" "-4 1025 1928 34" "the left snow window"
 expect_equal "$(window_geometry "$right_snow")" "1916 969 1288 34" "the right snow window"
 right_panel=$(printf '0x%x' "$(xdotool search --class tint2 | sed -n 2p)")

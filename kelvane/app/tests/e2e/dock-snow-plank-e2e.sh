@@ -4,8 +4,11 @@
 # plank's; after the shower the snow melts and its window goes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
+# shellcheck source=dock-lib.sh
 source "$here/dock-lib.sh"
 
 shots="$KELVANE_SESSION_DIR"
@@ -57,9 +60,9 @@ expect_equal "$snow_x $snow_width" "$((dock_x - 4)) $((dock_width + 8))" "the sn
   fail "the snow window's top is at $snow_y, the dock's at $dock_y"
 stacked_just_above "$snow" "$plank_window" || fail "the snow window is not just above plank"
 expect_equal "$(input_shape_rectangles "$snow")" 0 "input rectangles of the snow window"
-points=$(snow_points "$dock_x" $((dock_y - 12)) "$dock_width" 16)
-note "snow along plank's top: $points points"
-[ "$points" -gt 5 ] || fail "no snow on plank (see $shots/plank-shower-dock.png)"
+snowy=$(snow_points "$dock_x" $((dock_y - 12)) "$dock_width" 16)
+note "snow along plank's top: $snowy points"
+[ "$snowy" -gt 5 ] || fail "no snow on plank (see $shots/plank-shower-dock.png)"
 
 # The shower lasts 20 s, then the snow melts within 35 s.
 wait_for 70 "the snow to melt and its window to go" has_dock_snow_window_count 0

@@ -9,7 +9,9 @@
 # Runs in a desktop started with --no-compositor --no-panel.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 has_selection_owner _NET_WM_CM_S0 && fail "this test needs a desktop without a compositor"
@@ -36,7 +38,8 @@ wait_for 10 "the status line about the compositor" grep -q "compositing manager"
 sleep 2
 expect_equal "$(kelvane_overlay_count "$kelvane")" 0 "overlays on screen without a compositor"
 for point in "100 100" "960 500" "2500 300"; do
-  expect_equal "$(pixel $point)" "$background" "the desktop at $point"
+  read -r x y <<<"$point"
+  expect_equal "$(pixel "$x" "$y")" "$background" "the desktop at $point"
 done
 
 cat >"$KELVANE_SESSION_DIR/test-picom.conf" <<'CONF'

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for Kelvane's end-to-end tests (source after tests/session/desktop-lib.sh).
 
 kelvane_executable() {

@@ -5,7 +5,9 @@
 # no settings window when started by the login launcher.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 "$(kelvane_executable)" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
@@ -37,8 +39,12 @@ note "overlays: $(kelvane_overlays "$kelvane" | tr '\n' ' ')"
 expect_equal "$(kelvane_overlay_geometries "$kelvane" | tr '\n' ';')" \
   "0 0 1920 1079;1920 0 1280 1023;" "overlay geometries"
 
+# Kelvane's windows carry its desktop entry's StartupWMClass, whatever started it.
+entry="$KELVANE_SOURCE_DIR/kelvane/app/install/local.kelvane.app.desktop.in"
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 for window in $(kelvane_overlays "$kelvane"); do
   expect_equal "$(window_depth "$window")" 32 "depth of $window"
+  expect_equal "$(window_property "$window" WM_CLASS)" "\"Kelvane\", \"$class\"" "class of $window"
   expect_equal "$(input_shape_rectangles "$window" | head -n 1)" 0 "input shape of $window"
   state="$(window_property "$window" _NET_WM_STATE)"
   for wanted in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
@@ -54,15 +60,22 @@ done
 
 # A click on the desktop through the overlay reaches the window below it: the pointer's
 # window is the root (or the window manager's desktop), never an overlay.
+overlays="$(kelvane_overlays "$kelvane")"
 xdotool mousemove 700 400
 eval "$(xdotool getmouselocation --shell)"
+# shellcheck disable=SC2153 # WINDOW comes from xdotool's --shell output
 under=$(printf '0x%x' "$WINDOW")
 ! grep -qx "$under" <<<"$overlays" || fail "the pointer hits overlay $under"
 # A right click there opens the window manager's desktop menu, which it only does for clicks
 # on the desktop itself.
-viewable_before="$(viewable_windows $(top_level_windows) | wc -l)"
+viewable_count() {
+  local windows
+  mapfile -t windows < <(top_level_windows)
+  viewable_windows "${windows[@]}" | wc -l
+}
+viewable_before="$(viewable_count)"
 xdotool click 3
-more_windows_than() { [ "$(viewable_windows $(top_level_windows) | wc -l)" -gt "$1" ]; }
+more_windows_than() { [ "$(viewable_count)" -gt "$1" ]; }
 wait_for 5 "the desktop menu" more_windows_than "$viewable_before"
 xdotool key Escape
 

@@ -3,7 +3,9 @@
 # clouds and snow over the desktop, and the rest of the desktop shows through unchanged.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 "$(kelvane_executable)" --shower --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &

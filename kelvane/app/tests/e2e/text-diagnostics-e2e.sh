@@ -3,7 +3,9 @@
 # installed, with Kelvane's process id, and a damaged text (a stored shortcut key holding a
 # NUL character, which the status menu shows) is recorded with its entries and call stack.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
 
 mkdir -p "$XDG_CONFIG_HOME/kelvane"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # kelvane_pid is the sourcing test's
 # Helpers for reaching Kelvane through its tray icon (source after tests/session/desktop-lib.sh;
 # they read the running Kelvane's process id from $kelvane_pid).
 

@@ -4,7 +4,9 @@
 # monitor shows another picture and no traveller.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 resources="$KELVANE_BUNDLE_DIR/Contents/Resources"

@@ -8,7 +8,9 @@
 # second launch hands "--apply-wallpaper" and "--restore-wallpaper" to the running Kelvane.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=overlay-lib.sh
 source "$here/overlay-lib.sh"
 
 background="53 80 110"
@@ -21,7 +23,7 @@ root_pixmap() { xprop -root _XROOTPMAP_ID | awk '{print $NF}'; }
 # Beside the settings window, which every second launch shows again.
 shows_background() { [ "$(pixel 300 400)" = "$background" ] && [ "$(pixel 2560 400)" = "$background" ]; }
 shows_picture() { ! [ "$(pixel 300 400)" = "$background" ] && ! [ "$(pixel 2560 400)" = "$background" ]; }
-is_bright() { read -r red green blue <<<"$1"; [ "$red" -gt 220 ] && [ "$green" -gt 220 ]; }
+is_bright() { read -r red green _ <<<"$1"; [ "$red" -gt 220 ] && [ "$green" -gt 220 ]; }
 has_overlay_windows() { [ "$(kelvane_all_overlays "$1" | wc -l)" -eq 2 ]; }
 shot() { "$KELVANE_TOOLS_DIR/kelvane-screenshot" "$KELVANE_SESSION_DIR/$1.png" "${@:2}"; }
 
@@ -63,7 +65,8 @@ expect_equal "$(pixel 2560 12)" "0 0 0" "the bar above the 4:3 picture"
 [ "$(pixel 2560 60)" != "0 0 0" ] || fail "the right monitor's picture is not the 4:3 one"
 [ "$(pixel 960 4)" != "0 0 0" ] || fail "the left monitor's picture leaves a bar"
 for point in "960 400" "2560 400"; do
-  [ "$(pixel $point)" != "$background" ] || fail "no wallpaper at $point"
+  read -r x y <<<"$point"
+  [ "$(pixel "$x" "$y")" != "$background" ] || fail "no wallpaper at $point"
 done
 
 # The walkers move across both pictures.
@@ -86,7 +89,8 @@ wait_for 10 "the plain colour on both monitors" shows_background
 wait_for 10 "the walkers gone" has_overlay_count "$kelvane" 0
 screenshot "$KELVANE_SESSION_DIR/restored.png"
 for point in "10 10" "960 400" "1900 1000" "1930 10" "2560 400" "3190 950"; do
-  expect_equal "$(pixel $point)" "$background" "the plain colour at $point"
+  read -r x y <<<"$point"
+  expect_equal "$(pixel "$x" "$y")" "$background" "the plain colour at $point"
 done
 
 # darker_points REFERENCE : how many of the points are now at least 5 % darker.
@@ -96,8 +100,8 @@ darker_points() {
 }
 # most_darker REFERENCE SECONDS : the largest count seen, sampling once a second.
 most_darker() {
-  local most=0 count second
-  for second in $(seq "$2"); do
+  local most=0 count
+  for _ in $(seq "$2"); do
     count="$(darker_points "$1")"
     [ "$count" -le "$most" ] || most="$count"
     [ "$most" -lt "$((${#points[@]} / 2))" ] || break
@@ -123,7 +127,7 @@ note "points shaded with the wallpaper: $shaded of $((${#points[@]} / 2))"
 # replaced, so the server hands the same few connection slots out again; unfreed pixmaps
 # would keep their slots and push every new one higher.
 pixmaps=()
-for cycle in 1 2 3; do
+for _ in 1 2 3; do
   "$(kelvane_executable)" --restore-wallpaper
   wait_for 10 "the plain colour again" shows_background
   pixmaps+=("$(root_pixmap)")

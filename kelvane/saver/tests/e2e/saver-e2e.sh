@@ -8,8 +8,9 @@
 # body runs as the unprivileged user "nobody" with a scratch home of its own and a session
 # bus of its own; as any other user it runs as that user.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=../../../app/tests/e2e/overlay-lib.sh
 source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
 
 if [ "${1:-}" != "--as-saver-user" ]; then

@@ -55,7 +55,7 @@ TEST(FlakeLayerTests, ADotIsFilledWithTheColourOfItsSize) {
         ZoomedView view;
         view.draw({dot(10, 10, sample.size)});
         const testing::Pixel centre = view.at(10 + sample.size / 2, 10 + sample.size / 2);
-        const ColourRGBA expected = flakeColourRamp()[sample.expectedIndex];
+        const core::Colour expected = flakeColourRamp()[sample.expectedIndex];
         EXPECT_NEAR(centre.alpha, expected.alpha * 255, 1);
         EXPECT_NEAR(centre.red, expected.red * expected.alpha * 255, 1.5);
         EXPECT_NEAR(centre.blue, expected.blue * expected.alpha * 255, 1.5);

@@ -17,7 +17,7 @@ using testing::pixelAt;
 using testing::samePixels;
 using Style = KelvaneTextCache::Style;
 
-const Colour white{1, 1, 1, 1};
+const core::Colour white{1, 1, 1, 1};
 
 Style clockStyle(double blur = 0, double scale = 1) {
     return Style(24, KelvaneTextCache::Weight::semibold, KelvaneTextCache::Design::monospacedDigits,

@@ -2,7 +2,9 @@
 # The command bridge seen from a page: a test page in a copy of the bundle calls commands
 # the way Tockwell's page does and colours a box per expected answer.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The control sockets: one command byte per connection, run on the main window.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 
 start_tockwell
 window=$TOCKWELL_WINDOW
-[ -S "$FIRST_SOCKET" ] && [ -S "$SECOND_SOCKET" ] || fail "both sockets should be bound"
+[ -S "$FIRST_SOCKET" ] || fail "both sockets should be bound (the first is missing)"
+[ -S "$SECOND_SOCKET" ] || fail "both sockets should be bound (the second is missing)"
 
 # Somewhere else than where the window manager first put it.
 xdotool windowmove "$window" 300 200

@@ -2,7 +2,9 @@
 # One Tockwell per user: a second launch brings the first forward and ends at once; a
 # desklet launch has no taskbar entry until it is activated.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 

@@ -2,7 +2,9 @@
 # The application menu: built in the system's language, then in the language the page
 # reports through the bridge; its accelerators act on the window and the application.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 

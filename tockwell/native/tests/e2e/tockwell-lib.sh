@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the variables are for the tests that source it
 # Helpers for Tockwell's end-to-end tests (source after tests/session/desktop-lib.sh).
 
 TOCKWELL_BUNDLE="$KELVANE_BUNDLE_DIR/Contents/Helpers/Tockwell.app"
@@ -43,6 +44,7 @@ main_window_of() {
 }
 
 # start_tockwell [BINARY] [ARGUMENTS...]: sets TOCKWELL_PID and TOCKWELL_WINDOW.
+# shellcheck disable=SC2120 # the tests that source this file pass its arguments
 start_tockwell() {
   local binary="${1:-$TOCKWELL}"
   shift || true

@@ -2,7 +2,9 @@
 # Tockwell's window: labelled "main", 700 × 650, frameless, fixed size, transparent, visible
 # and focused, showing the page; the page's clock drags it and its power button closes it.
 set -euo pipefail
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 trap 'stop_tockwell' EXIT
 
@@ -11,6 +13,10 @@ window=$TOCKWELL_WINDOW
 read -r x y width height <<<"$(window_geometry "$window")"
 expect_equal "$width x $height" "700 x 650" "window size"
 expect_equal "$(window_property "$window" _NET_WM_NAME)" '"Tockwell"' "title"
+# Docks group the window with its launcher by the desktop entry's StartupWMClass.
+entry="$KELVANE_SOURCE_DIR/tockwell/native/install/local.chronelle.clock.desktop.in"
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+expect_equal "$(window_property "$window" WM_CLASS)" "\"$class\", \"$class\"" "window class"
 expect_equal "$(window_depth "$window")" 32 "depth of a transparent window"
 # Motif hints with the decorations flag set and no decorations.
 expect_equal "$(window_property "$window" _MOTIF_WM_HINTS)" "0x2, 0x0, 0x0, 0x0, 0x0" "frame"

@@ -4,7 +4,10 @@
 
 const path = require("node:path");
 const fs = require("node:fs");
-const { chromium } = require("playwright-core");
+// Recent playwright-core releases need Node 20; Debian 12's Node 18 gets the last release
+// that runs on it (much slower at running faked timers, so newer Node keeps the new one).
+const NODE_MAJOR = Number(process.versions.node.split(".")[0]);
+const { chromium } = require(NODE_MAJOR >= 20 ? "playwright-core" : "playwright-core-node18");
 const { startStaticServer } = require("./static-server.js");
 
 const PAGE_FOLDER = path.resolve(__dirname, "..", "..");

@@ -5,7 +5,9 @@
 # second run starts nothing. Then the About & license alert opens from the tray menu, in
 # English and in German.
 set -euo pipefail
+# shellcheck source=../../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=../../../tests/e2e/overlay-lib.sh
 source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
 
 shots="$KELVANE_SESSION_DIR/login-e2e"
@@ -35,8 +37,9 @@ tray_icon() {
 # A popup of Kelvane's on screen, its menu or its alert (GTK's own helper windows are a few
 # points small).
 shown_window() {
-  local window x y w h
-  for window in $(viewable_windows $(windows_of_process "$1")); do
+  local window x y w h windows
+  mapfile -t windows < <(windows_of_process "$1")
+  for window in $(viewable_windows "${windows[@]}"); do
     read -r x y w h < <(window_geometry "$window")
     if [ "$w" -gt 50 ] && [ "$h" -gt 50 ]; then
       echo "$window"
@@ -82,13 +85,16 @@ open_about() {
   # From the bottom: Quit, then About.
   xdotool key Up Up
   sleep 0.3
+  # shellcheck disable=SC2046 # the geometry is four numbers
   screenshot "$shots/menu-$1.png" $(window_geometry "$menu")
   xdotool key Return
   wait_for 10 "the About alert" xdotool search --onlyvisible --name '^Kelvane [0-9.]+$'
   alert="$(xdotool search --onlyvisible --name '^Kelvane [0-9.]+$' | head -n 1)"
   sleep 0.5
   read -r x y w h < <(window_geometry "$alert")
-  [ "$w" -ge 468 ] && [ "$h" -ge 250 ] || fail "the alert is only ${w}x$h"
+  if [ "$w" -lt 468 ] || [ "$h" -lt 250 ]; then
+    fail "the alert is only ${w}x$h"
+  fi
   screenshot "$shots/about-$1.png" "$x" "$y" "$w" "$h"
   note "screenshots $shots/menu-$1.png and $shots/about-$1.png"
   xdotool key Escape

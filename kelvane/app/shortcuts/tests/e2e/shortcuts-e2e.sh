@@ -5,8 +5,9 @@
 # shortcut still works. A shortcut recorded anew (in a small window of its own, standing in
 # for the settings window) works at once and after Kelvane starts again.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
+# shellcheck source=../../../tests/e2e/overlay-lib.sh
 source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
 
 defaults="$XDG_CONFIG_HOME/kelvane/defaults.json"
@@ -114,6 +115,7 @@ wait_for 5 "shift alone refused" has_line "$recorder_log" "status: Combine the k
 xdotool key ctrl+alt+k
 wait_for 5 "the new shortcut saved" has_line "$recorder_log" "status: Shortcut ⌃⌥K saved."
 sleep 0.5
+# shellcheck disable=SC2046 # the geometry is four numbers
 screenshot "$KELVANE_SESSION_DIR/recorder.png" $(window_geometry "$recorder_window")
 note "screenshot $KELVANE_SESSION_DIR/recorder.png"
 focus_other
