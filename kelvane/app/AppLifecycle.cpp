@@ -41,6 +41,8 @@ void App::applicationDidFinishLaunching() {
     weatherControl.restoreAutomatic();
     parts.saver->syncSettings();
     makeSettings();
+    // Set once: a rebuilt window keeps showing the status line's text by itself.
+    message.setDisplay([this](const std::string& text) { parts.settings->showStatus(text); });
     refreshLoginItem();
     weatherControl.updateOptions();
     makeMenu();

@@ -10,7 +10,6 @@ namespace kelvane {
 
 void App::makeSettings() {
     parts.settings->make(*this);
-    message.setDisplay([this](const std::string& text) { parts.settings->showStatus(text); });
 }
 
 // An entry of the Desklets pull-down; the status menu shows the new check marks.
@@ -99,9 +98,8 @@ void App::timingChanged(const core::FormEvent& event) {
         message.show(shown.error().message);
         return;
     }
-    const auto whole = [](double seconds) { return std::to_string(std::llround(seconds)); };
-    parts.settings->showText(shown->minimumKey, whole(shown->minimum));
-    parts.settings->showText(shown->maximumKey, whole(shown->maximum));
+    parts.settings->showText(shown->minimumKey, timingFieldText(shown->minimum));
+    parts.settings->showText(shown->maximumKey, timingFieldText(shown->maximum));
 }
 
 } // namespace kelvane

@@ -36,10 +36,6 @@ FormControl checkbox(FormFrame frame, std::string text, bool on, std::string act
     return made;
 }
 
-std::string wholeSeconds(double seconds) {
-    return std::to_string(static_cast<long long>(std::llround(seconds)));
-}
-
 void addHeader(std::vector<FormControl>& controls) {
     FormControl heading = label({22, 18, 250, 30}, kelvaneText("Winterwetter", "Winter weather"));
     heading.fontSize = 23;
@@ -101,7 +97,7 @@ void addTimingRow(std::vector<FormControl>& controls, int row, const std::string
     const std::array<const char*, 2> ends{", Minimum", ", Maximum"};
     for (std::size_t side = 0; side < 2; ++side) {
         FormControl field = control(FormControlKind::field, {xs[side], y, 80, 24},
-                                    wholeSeconds(fields[side].second), "timingChanged");
+                                    timingFieldText(fields[side].second), "timingChanged");
         field.identifier = std::string(fields[side].first);
         field.accessibleName = text + ends[side];
         controls.push_back(field);
@@ -200,6 +196,10 @@ void addSaverRow(std::vector<FormControl>& controls, const SettingsFormState& st
 }
 
 } // namespace
+
+std::string timingFieldText(double seconds) {
+    return std::to_string(static_cast<long long>(std::llround(seconds)));
+}
 
 core::Form settingsForm(const SettingsFormState& state) {
     core::Form form{"Kelvane", 520, 641, {}};

@@ -40,4 +40,7 @@ struct SettingsFormState {
 
 core::Form settingsForm(const SettingsFormState& state);
 
+// What a timing field shows of a stored number of seconds: a whole number.
+std::string timingFieldText(double seconds);
+
 } // namespace kelvane
