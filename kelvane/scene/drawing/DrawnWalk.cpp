@@ -71,13 +71,16 @@ core::Rect cellFrame(const SpriteShape& shape) {
     return {-shape.width / 2, -0.15, shape.width, shape.height};
 }
 
+int atlasColumns(const CairoPicture& atlas) {
+    return std::max(static_cast<int>(atlas.size().width) / atlasCellWidth, 1);
+}
+
 // The atlas frame of the man or the dog at walk time; 0 without an atlas.
 int spriteFrame(const CairoPicture* atlas, const SpriteShape& shape, double time) {
     if (!atlas) {
         return 0;
     }
-    const int columns = std::max(static_cast<int>(atlas->size().width) / atlasCellWidth, 1);
-    const int frames = atlasRows * columns;
+    const int frames = atlasRows * atlasColumns(*atlas);
     return static_cast<int>(std::lround(fractionalPart(time / shape.period) * frames)) % frames;
 }
 
@@ -89,7 +92,7 @@ void paintSprite(cairo_t* context, const CairoPicture* atlas, const SpriteShape&
     if (!atlas) {
         return;
     }
-    const int columns = std::max(static_cast<int>(atlas->size().width) / atlasCellWidth, 1);
+    const int columns = atlasColumns(*atlas);
     const core::Rect source(frame % columns * atlasCellWidth, frame / columns * shape.cellHeight,
                             atlasCellWidth, shape.cellHeight);
     drawCell(context, atlas->surface(), source, cellFrame(shape));
@@ -113,6 +116,29 @@ core::Rect deerShadow(int ring) {
     return {44.1 - ring, -1.2 - 0.35 * ring, 46.0 + 2 * ring, 2.4 + 0.8 * ring};
 }
 
+// The sled and the reindeer in a frame of its gait on their shadows, in reference points around
+// the sled's reference point.
+void paintSled(cairo_t* context, const CairoPicture* sled, const CairoPicture* reindeer,
+               int frame) {
+    for (int ring = 0; ring < shadowRings; ++ring) {
+        fillOval(context, sledShadow(ring), 0.06);
+        fillOval(context, deerShadow(ring), 0.05);
+    }
+    if (sled) {
+        const core::Size size = sled->size();
+        drawCell(context, sled->surface(), {0, 0, size.width, size.height}, sledFrame);
+    }
+    if (reindeer) {
+        const core::Size size = reindeer->size();
+        const double cellWidth = size.width / reindeerColumns;
+        const double cellHeight = size.height / reindeerRows;
+        drawCell(context, reindeer->surface(),
+                 {cellWidth * (frame % reindeerColumns), cellHeight * (frame / reindeerColumns),
+                  cellWidth, cellHeight},
+                 deerFrame);
+    }
+}
+
 } // namespace
 
 DrawnWalk::DrawnWalk(std::shared_ptr<const WalkSprites> sprites) : pictures(std::move(sprites)) {}
@@ -126,6 +152,10 @@ void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
     cairo_clip(context);
     const double unit = picture.height() * referenceHeight();
     printLayer.draw(context, tracks(), picture, unit);
+    if (traveller() != imagedTraveller) {
+        figureImages.clear(); // some 4 MB for the sled on a 1080-pixel screen
+        imagedTraveller = traveller();
+    }
     if (!away() && !starting()) {
         if (traveller() == Traveller::sled) {
             drawSled(context, picture, unit);
@@ -143,25 +173,6 @@ void DrawnWalk::drawSled(cairo_t* context, const core::Rect& picture, double uni
     constexpr int frames = reindeerColumns * reindeerRows;
     const int frame =
         reindeer ? static_cast<int>(fractionalPart(time() / sledPeriod) * frames) % frames : 0;
-    const auto paint = [sled, reindeer, frame](cairo_t* target) {
-        for (int ring = 0; ring < shadowRings; ++ring) {
-            fillOval(target, sledShadow(ring), 0.06);
-            fillOval(target, deerShadow(ring), 0.05);
-        }
-        if (sled) {
-            const core::Size size = sled->size();
-            drawCell(target, sled->surface(), {0, 0, size.width, size.height}, sledFrame);
-        }
-        if (reindeer) {
-            const core::Size size = reindeer->size();
-            const double cellWidth = size.width / reindeerColumns;
-            const double cellHeight = size.height / reindeerRows;
-            drawCell(target, reindeer->surface(),
-                     {cellWidth * (frame % reindeerColumns), cellHeight * (frame / reindeerColumns),
-                      cellWidth, cellHeight},
-                     deerFrame);
-        }
-    };
     const core::Rect box = sledFrame.unionWith(deerFrame)
                                .unionWith(sledShadow(shadowRings - 1))
                                .unionWith(deerShadow(shadowRings - 1));
@@ -170,7 +181,8 @@ void DrawnWalk::drawSled(cairo_t* context, const core::Rect& picture, double uni
                     picture.minY() + ground(x(), aspect) * picture.height());
     cairo_rotate(context, sledSlope(aspect));
     cairo_scale(context, unit, unit);
-    figureImages.draw(context, Figure::sled, frame, box, paint);
+    figureImages.draw(context, Figure::sled, frame, box,
+                      [&](cairo_t* target) { paintSled(target, sled, reindeer, frame); });
     cairo_restore(context);
 }
 

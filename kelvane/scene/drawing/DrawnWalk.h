@@ -28,6 +28,7 @@ private:
     // What drawing keeps between frames; not part of the walk's state.
     mutable TrackLayer printLayer;
     mutable FigureImages figureImages;
+    mutable Traveller imagedTraveller = Traveller::walkers; // whose images figureImages holds
 };
 
 } // namespace kelvane

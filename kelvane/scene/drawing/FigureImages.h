@@ -24,6 +24,8 @@ public:
     void draw(cairo_t* context, Figure figure, int frame, const core::Rect& box,
               const std::function<void(cairo_t*)>& paint);
 
+    // Drops every image, such as those of a traveller that has gone.
+    void clear() { images.clear(); }
     std::size_t count() const { return images.size(); }
 
 private:
