@@ -13,6 +13,7 @@ void OverlayRepaint::step(double seconds) {
     stepping = true;
     scene.advance(seconds);
     stepping = false;
+    window.displayIfNeeded();
 }
 
 void OverlayRepaint::request(const core::Rect& region) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gdk/gdkx.h>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -46,6 +47,9 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {
+    if (paintSource != 0) {
+        g_source_remove(paintSource);
+    }
     blanking.removeListener(blankingListener);
     fullscreen.removeListener(fullscreenListener);
     g_signal_handlers_disconnect_by_data(window, this);
@@ -58,12 +62,12 @@ GtkOverlayWindow::~GtkOverlayWindow() {
 // A monitor-sized undecorated window counts as fullscreen to some window managers and
 // jumps above the panel, so the window leaves out the monitor's bottom row.
 void GtkOverlayWindow::placeWindow() {
-    const GdkRectangle device = deviceRectangle(gtk_widget_get_display(window), screenFrame);
-    const int height = std::max(device.height - 1, 1);
-    gtk_widget_set_size_request(area, device.width, height);
-    gtk_window_set_default_size(GTK_WINDOW(window), device.width, height);
-    gtk_window_move(GTK_WINDOW(window), device.x, device.y);
-    gtk_window_resize(GTK_WINDOW(window), device.width, height);
+    deviceArea = deviceRectangle(gtk_widget_get_display(window), screenFrame);
+    const int height = std::max(deviceArea.height - 1, 1);
+    gtk_widget_set_size_request(area, deviceArea.width, height);
+    gtk_window_set_default_size(GTK_WINDOW(window), deviceArea.width, height);
+    gtk_window_move(GTK_WINDOW(window), deviceArea.x, deviceArea.y);
+    gtk_window_resize(GTK_WINDOW(window), deviceArea.width, height);
 }
 
 void GtkOverlayWindow::setFrame(const core::Rect& newFrame) {
@@ -93,8 +97,7 @@ void GtkOverlayWindow::updateMapping() {
 // A blanked screen, or one under a fullscreen window, shows nothing of the overlay, so there
 // is nothing to animate or draw.
 bool GtkOverlayWindow::isShowing() const {
-    return wanted && isMapped && !blanking.isBlanked() &&
-           !fullscreen.covers(deviceRectangle(gtk_widget_get_display(window), screenFrame));
+    return wanted && isMapped && !blanking.isBlanked() && !fullscreen.covers(deviceArea);
 }
 
 void GtkOverlayWindow::reportShowing() const {
@@ -107,26 +110,79 @@ void GtkOverlayWindow::setNeedsDisplay(const core::Rect& rect) {
     const core::Rect device = core::flippedRect(rect, screenFrame.height()).integral();
     const GdkRectangle asked{int(device.minX()), int(device.minY()), int(device.width()),
                              int(device.height())};
-    addPending(asked);
-    gtk_widget_queue_draw_area(area, asked.x, asked.y, asked.width, asked.height);
+    askToPaint(asked);
 }
 
 void GtkOverlayWindow::setNeedsDisplayWhole() {
-    addPending(wholeArea);
-    gtk_widget_queue_draw(area);
+    askToPaint(wholeArea);
 }
 
-// Paints the clip into the shared frame and puts it on the window in one request; false when
-// the window has no shared frame to paint into.
-bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale) {
+// The shared frame is painted from the main loop, or at once by displayIfNeeded, without
+// GTK's frame clock and draw signal; GDK's buffers go through GTK as usual.
+void GtkOverlayWindow::askToPaint(const GdkRectangle& rectangle) {
+    if (paintPath == PaintPath::gtkBuffer) {
+        gtk_widget_queue_draw_area(area, rectangle.x, rectangle.y, rectangle.width,
+                                   rectangle.height);
+        return;
+    }
+    addPending(rectangle);
+    if (paintSource == 0) {
+        paintSource = g_idle_add_full(GDK_PRIORITY_REDRAW, paintSoon, this, nullptr);
+    }
+}
+
+void GtkOverlayWindow::displayIfNeeded() {
+    if (paintSource != 0) {
+        g_source_remove(paintSource);
+        paintSource = 0;
+        paintPending();
+    }
+}
+
+gboolean GtkOverlayWindow::paintSoon(gpointer self) {
+    auto* overlay = static_cast<GtkOverlayWindow*>(self);
+    overlay->paintSource = 0;
+    overlay->paintPending();
+    return G_SOURCE_REMOVE;
+}
+
+// An unmapped window keeps what is pending for the expose that comes with mapping it; the
+// fallback to GDK's buffers repaints it whole.
+void GtkOverlayWindow::paintPending() {
+    if (!handlers.draw || !pending || !gtk_widget_get_mapped(area)) {
+        return;
+    }
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(area, &allocation);
+    const int scale = gtk_widget_get_scale_factor(area);
+    if (!hasSharedFrame(allocation, scale)) {
+        gtk_widget_queue_draw(area);
+        return;
+    }
+    const GdkRectangle bounds{0, 0, allocation.width, allocation.height};
+    RegionHandle repaint(std::exchange(pending, RegionHandle(cairo_region_create())));
+    cairo_region_intersect_rectangle(repaint.get(), &bounds);
+    if (!cairo_region_is_empty(repaint.get())) {
+        paintAndPut(allocation, repaint.get(), scale);
+    }
+}
+
+// Whether there is a shared frame of the allocation's size, made now if needed.
+bool GtkOverlayWindow::hasSharedFrame(const GtkAllocation& allocation, int scale) {
     if (paintPath == PaintPath::gtkBuffer) {
         return false;
     }
-    GtkAllocation allocation;
-    gtk_widget_get_allocation(widget, &allocation);
     const int width = allocation.width * scale;
     const int height = allocation.height * scale;
-    if ((!sharedFrame || !sharedFrame->hasSize(width, height)) && !makeSharedFrame(width, height)) {
+    return (sharedFrame && sharedFrame->hasSize(width, height)) || makeSharedFrame(width, height);
+}
+
+// Paints the clip into the shared frame and puts it on the window; false when the window has
+// no shared frame to paint into.
+bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale) {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    if (!hasSharedFrame(allocation, scale)) {
         return false;
     }
     // Without GDK's buffer, GTK hands out the same frame's area once per window it spans;
@@ -149,17 +205,24 @@ bool GtkOverlayWindow::paintShared(GtkWidget* widget, const GdkRectangle& clip, 
         cairo_region_union_rectangle(repaint.get(), &clip);
     }
     cairo_region_subtract(pending.get(), repaint.get());
-    paintImage(allocation, repaint.get(), scale);
-    std::vector<core::PixelRect> areas(std::size_t(cairo_region_num_rectangles(repaint.get())));
+    paintAndPut(allocation, repaint.get(), scale);
+    return true;
+}
+
+// The areas are put together after the whole repaint is painted, so the compositor never
+// sees a half-drawn frame.
+void GtkOverlayWindow::paintAndPut(const GtkAllocation& allocation, const cairo_region_t* repaint,
+                                   int scale) {
+    paintImage(allocation, repaint, scale);
+    std::vector<core::PixelRect> areas(std::size_t(cairo_region_num_rectangles(repaint)));
     for (std::size_t index = 0; index < areas.size(); ++index) {
         GdkRectangle part;
-        cairo_region_get_rectangle(repaint.get(), int(index), &part);
+        cairo_region_get_rectangle(repaint, int(index), &part);
         areas[index] =
             core::PixelRect{(allocation.x + part.x) * scale, (allocation.y + part.y) * scale,
                             part.width * scale, part.height * scale};
     }
     sharedFrame->put(areas);
-    return true;
 }
 
 // A display that cannot share memory with us (a remote one) says so only through an X
@@ -195,7 +258,7 @@ void GtkOverlayWindow::useGdkBuffers(gboolean buffered) {
 
 void GtkOverlayWindow::paintImage(const GtkAllocation& allocation, const cairo_region_t* repaint,
                                   int scale) {
-    cairo_surface_t* image = sharedFrame->image();
+    cairo_surface_t* image = sharedFrame->imageToPaint();
     cairo_surface_set_device_scale(image, scale, scale);
     cairo_t* painting = cairo_create(image);
     cairo_translate(painting, allocation.x, allocation.y);
@@ -257,6 +320,8 @@ gboolean GtkOverlayWindow::mapped(GtkWidget* widget, GdkEvent*, gpointer self) {
 gboolean GtkOverlayWindow::unmapped(GtkWidget*, GdkEvent*, gpointer self) {
     auto* overlay = static_cast<GtkOverlayWindow*>(self);
     overlay->isMapped = false;
+    // The server keeps nothing of an unmapped window's pixels.
+    overlay->addPending(wholeArea);
     overlay->reportShowing();
     return FALSE;
 }

@@ -28,13 +28,19 @@ public:
     bool isShowing() const override;
     void setNeedsDisplay(const core::Rect& rect) override;
     void setNeedsDisplayWhole() override;
+    void displayIfNeeded() override;
 
 private:
     static void compositedChanged(GdkScreen* screen, gpointer self);
     static gboolean drawContent(GtkWidget* area, cairo_t* context, gpointer self);
     static gboolean mapped(GtkWidget* window, GdkEvent* event, gpointer self);
     static gboolean unmapped(GtkWidget* window, GdkEvent* event, gpointer self);
+    static gboolean paintSoon(gpointer self);
+    void askToPaint(const GdkRectangle& rectangle);
     bool paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale);
+    bool hasSharedFrame(const GtkAllocation& allocation, int scale);
+    void paintPending();
+    void paintAndPut(const GtkAllocation& allocation, const cairo_region_t* repaint, int scale);
     bool makeSharedFrame(int width, int height);
     void useGdkBuffers(gboolean buffered);
     void paintImage(const GtkAllocation& allocation, const cairo_region_t* repaint, int scale);
@@ -66,7 +72,11 @@ private:
     RegionHandle paintedArea;
     // Asked to be repainted and not painted yet, in the window's y-down points.
     RegionHandle pending;
+    // The main-loop source that paints what is pending into the shared frame.
+    guint paintSource = 0;
     core::Rect screenFrame;
+    // The screen frame in root pixels, as last placed.
+    GdkRectangle deviceArea{};
     bool wanted = false;
     bool isMapped = false;
 };

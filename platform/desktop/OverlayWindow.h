@@ -36,6 +36,8 @@ public:
     // Rectangles in the window's bottom-left, y-up points.
     virtual void setNeedsDisplay(const core::Rect& rect) = 0;
     virtual void setNeedsDisplayWhole() = 0;
+    // Paints what was asked for now rather than at the next frame, where the window can.
+    virtual void displayIfNeeded() = 0;
 };
 
 class WindowFactory {

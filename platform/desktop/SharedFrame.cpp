@@ -86,13 +86,30 @@ bool SharedFrame::hasSize(int width, int height) const {
     return segment->image && segment->image->width == width && segment->image->height == height;
 }
 
+// The server handles requests in order, so once the connection has heard of any request at
+// or after the last copy (its completion event, read by the main loop), the memory is free.
+cairo_surface_t* SharedFrame::imageToPaint() {
+    if (putInFlight && LastKnownRequestProcessed(display) < lastPut) {
+        XSync(display, False);
+    }
+    putInFlight = false;
+    return surface;
+}
+
 void SharedFrame::put(std::span<const core::PixelRect> areas) {
     cairo_surface_flush(surface);
-    for (const core::PixelRect& area : areas) {
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const core::PixelRect& area = areas[index];
+        // Only the last copy asks for a completion event: it implies all the others.
+        const Bool last = index + 1 == areas.size() ? True : False;
         XShmPutImage(display, window, segment->context, segment->image, area.x, area.y, area.x,
-                     area.y, unsigned(area.width), unsigned(area.height), False);
+                     area.y, unsigned(area.width), unsigned(area.height), last);
     }
-    XSync(display, False);
+    if (!areas.empty()) {
+        lastPut = NextRequest(display) - 1;
+        putInFlight = true;
+        XFlush(display);
+    }
 }
 
 } // namespace desktop

@@ -26,10 +26,12 @@ public:
 
     bool isReady() const { return surface != nullptr; }
     bool hasSize(int width, int height) const;
-    // An image surface on the shared pixels (y down, one unit per pixel); null unless ready.
-    cairo_surface_t* image() const { return surface; }
-    // Copies the areas of the image to the window and waits until the server has read them,
-    // so that the next frame may paint into the same memory.
+    // An image surface on the shared pixels (y down, one unit per pixel), to paint the next
+    // frame into; null unless ready. Waits first if the server may still be reading the last
+    // frame put, which is rare: the server says when it is done, and by the next frame the
+    // main loop has normally read that.
+    cairo_surface_t* imageToPaint();
+    // Asks the server to copy the areas of the image to the window, without waiting.
     void put(std::span<const core::PixelRect> areas);
 
 private:
@@ -38,6 +40,9 @@ private:
     unsigned long window;
     std::unique_ptr<Segment> segment;
     cairo_surface_t* surface = nullptr;
+    // The request number of the last copy put, while the server may still be reading it.
+    unsigned long lastPut = 0;
+    bool putInFlight = false;
 };
 
 } // namespace desktop

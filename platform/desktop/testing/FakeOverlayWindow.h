@@ -35,6 +35,7 @@ public:
     bool isShowing() const override;
     void setNeedsDisplay(const core::Rect&) override { ++record->displayRequests; }
     void setNeedsDisplayWhole() override { ++record->displayRequests; }
+    void displayIfNeeded() override {}
 
 private:
     std::shared_ptr<FakeWindowRecord> record;
