@@ -10,6 +10,7 @@
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/PicturePainting.h"
+#include "kelvane/scene/drawing/PixelMapping.h"
 
 namespace kelvane {
 namespace {
@@ -18,6 +19,25 @@ constexpr core::Colour backgroundColour{0.08, 0.18, 0.31, 1};
 
 double backingScaleOrOne(const DrawContext& drawContext) {
     return drawContext.backingScale.value_or(1);
+}
+
+// The windows are transparent: erase what was painted before.
+void clear(cairo_t* context) {
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(context, 0, 0, 0, 0);
+    cairo_paint(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+}
+
+// Narrows the clip to target rows [top, bottom), keeping the user space.
+void clipToRows(cairo_t* context, int top, int bottom) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    usePixelSpace(context);
+    cairo_rectangle(context, 0, top, cairo_image_surface_get_width(cairo_get_group_target(context)),
+                    bottom - top);
+    cairo_clip(context);
+    cairo_set_matrix(context, &matrix);
 }
 
 void fillBounds(cairo_t* context, const core::Rect& bounds, const core::Colour& colour) {
@@ -60,25 +80,58 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
     useSceneCoordinates(context, bounds);
     cairo_rectangle(context, dirty.minX(), dirty.minY(), dirty.width(), dirty.height());
     cairo_clip(context);
-    // The windows are transparent: erase what was painted before.
-    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(context, 0, 0, 0, 0);
-    cairo_paint(context);
-    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-
-    drawPictureLayers(context, scene, drawContext);
-    // The shade darkens the picture and the lights, not the weather drawn after it.
-    if (scene.shade() > 0) {
-        fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
+    // Without a picture, lights, shade or walk, the weather's bands clear themselves.
+    const bool weatherOnly =
+        !scene.background() && !scene.showsTree() && scene.shade() <= 0 && !scene.walk();
+    if (!weatherOnly) {
+        clear(context);
+        drawPictureLayers(context, scene, drawContext);
+        // The shade darkens the picture and the lights, not the weather drawn after it.
+        if (scene.shade() > 0) {
+            fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
+        }
+        drawWalk(context, scene, drawContext);
     }
-    drawWalk(context, scene, drawContext);
-    drawClouds(context, scene, pictures);
-    drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
+    drawWeather(context, scene, weatherOnly ? Clearing::byBand : Clearing::done);
     if (scene.showsClock()) {
         drawClock(context, scene, drawContext, texts);
     }
     cairo_restore(context);
     pictures.endFrame();
+}
+
+// A pixel target is painted band by band, each band's clouds and flakes while its pixels are
+// in cache: a whole frame's pixels are far more than a cache holds, and blitting thousands
+// of flakes all over it would fetch each row from memory again and again.
+void SceneRenderer::drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing) {
+    const std::optional<AxisMapping> mapping = axisMapping(context);
+    const std::optional<PixelTarget> pixels =
+        mapping ? pixelTargetOf(context, *mapping) : std::nullopt;
+    if (!pixels) {
+        if (clearing == Clearing::byBand) {
+            clear(context);
+        }
+        drawClouds(context, scene, pictures);
+        drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
+        return;
+    }
+    cairo_surface_t* target = cairo_get_group_target(context);
+    flakeBands.place(scene.flakes(), scene.elapsed(), *mapping,
+                     cairo_image_surface_get_height(target), flakeSprites);
+    const core::PixelRect& writable = pixels->writable;
+    for (int band = writable.y / FlakeBands::rowsPerBand;
+         band * FlakeBands::rowsPerBand < writable.bottom(); ++band) {
+        cairo_save(context);
+        clipToRows(context, band * FlakeBands::rowsPerBand, (band + 1) * FlakeBands::rowsPerBand);
+        if (clearing == Clearing::byBand) {
+            clear(context);
+        }
+        drawClouds(context, scene, pictures);
+        cairo_surface_flush(target);
+        flakeBands.blit(*pixels, band);
+        cairo_surface_mark_dirty(target);
+        cairo_restore(context);
+    }
 }
 
 void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
