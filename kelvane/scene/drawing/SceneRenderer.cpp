@@ -6,11 +6,14 @@
 #include "kelvane/scene/drawing/ChristmasLights.h"
 #include "kelvane/scene/drawing/ClockLayer.h"
 #include "kelvane/scene/drawing/CloudLayer.h"
+#include "kelvane/scene/drawing/CloudPixels.h"
 #include "kelvane/scene/drawing/Colour.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/PicturePainting.h"
 #include "kelvane/scene/drawing/PixelMapping.h"
+
+#include <algorithm>
 
 namespace kelvane {
 namespace {
@@ -29,15 +32,11 @@ void clear(cairo_t* context) {
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
 }
 
-// Narrows the clip to target rows [top, bottom), keeping the user space.
-void clipToRows(cairo_t* context, int top, int bottom) {
-    cairo_matrix_t matrix;
-    cairo_get_matrix(context, &matrix);
-    usePixelSpace(context);
-    cairo_rectangle(context, 0, top, cairo_image_surface_get_width(cairo_get_group_target(context)),
-                    bottom - top);
-    cairo_clip(context);
-    cairo_set_matrix(context, &matrix);
+// The part of the box in the band's rows.
+core::PixelRect rowsOf(const core::PixelRect& box, int band) {
+    const int top = std::max(box.y, band * FlakeBands::rowsPerBand);
+    const int bottom = std::min(box.bottom(), (band + 1) * FlakeBands::rowsPerBand);
+    return {box.x, top, box.width, std::max(bottom - top, 0)};
 }
 
 void fillBounds(cairo_t* context, const core::Rect& bounds, const core::Colour& colour) {
@@ -100,14 +99,23 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
     pictures.endFrame();
 }
 
-// A pixel target is painted band by band, each band's clouds and flakes while its pixels are
-// in cache: a whole frame's pixels are far more than a cache holds, and blitting thousands
-// of flakes all over it would fetch each row from memory again and again.
+// A pixel target is painted band by band, each band's clearing, clouds and flakes while its
+// pixels are in cache: a whole frame's pixels are far more than a cache holds, and blitting
+// thousands of flakes all over it would fetch each row from memory again and again. The
+// pixels are written directly, as Cairo's over would write them, since a Cairo call per band
+// and layer would cost more than the pixels themselves.
 void SceneRenderer::drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing) {
     const std::optional<AxisMapping> mapping = axisMapping(context);
     const std::optional<PixelTarget> pixels =
         mapping ? pixelTargetOf(context, *mapping) : std::nullopt;
-    if (!pixels) {
+    cairo_surface_t* target = cairo_get_group_target(context);
+    const std::optional<std::vector<core::PixelRect>> boxes =
+        pixels ? clipPixelBoxes(context, cairo_image_surface_get_width(target),
+                                cairo_image_surface_get_height(target))
+               : std::nullopt;
+    const std::optional<std::vector<ResizedPictures::Placed>> clouds =
+        boxes ? placedClouds(context, scene, pictures) : std::nullopt;
+    if (!clouds) {
         if (clearing == Clearing::byBand) {
             clear(context);
         }
@@ -115,23 +123,30 @@ void SceneRenderer::drawWeather(cairo_t* context, const KelvaneScene& scene, Cle
         drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
         return;
     }
-    cairo_surface_t* target = cairo_get_group_target(context);
+    std::vector<PlacedImage> cloudImages;
+    for (const ResizedPictures::Placed& cloud : *clouds) {
+        cairo_surface_flush(cloud.image);
+        cloudImages.push_back({cairo_image_surface_get_data(cloud.image),
+                               cairo_image_surface_get_stride(cloud.image),
+                               cairo_image_surface_get_width(cloud.image),
+                               cairo_image_surface_get_height(cloud.image), cloud.left, cloud.top});
+    }
     flakeBands.place(scene.flakes(), scene.elapsed(), *mapping,
                      cairo_image_surface_get_height(target), flakeSprites);
+    cairo_surface_flush(target);
+    const CloudGround ground =
+        clearing == Clearing::byBand ? CloudGround::clear : CloudGround::painted;
     const core::PixelRect& writable = pixels->writable;
     for (int band = writable.y / FlakeBands::rowsPerBand;
          band * FlakeBands::rowsPerBand < writable.bottom(); ++band) {
-        cairo_save(context);
-        clipToRows(context, band * FlakeBands::rowsPerBand, (band + 1) * FlakeBands::rowsPerBand);
-        if (clearing == Clearing::byBand) {
-            clear(context);
+        for (const core::PixelRect& box : *boxes) {
+            PixelTarget piece = *pixels;
+            piece.writable = rowsOf(box, band);
+            paintCloudPixels(piece, cloudImages, ground);
         }
-        drawClouds(context, scene, pictures);
-        cairo_surface_flush(target);
         flakeBands.blit(*pixels, band);
-        cairo_surface_mark_dirty(target);
-        cairo_restore(context);
     }
+    cairo_surface_mark_dirty(target);
 }
 
 void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
