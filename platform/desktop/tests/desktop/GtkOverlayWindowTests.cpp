@@ -83,6 +83,10 @@ TEST_F(GtkOverlayWindowTest, APartRepaintKeepsTheRestOfTheWindow) {
     squareLeft = 400;
     // Only a band around the new square, in y-up points, is repainted.
     overlay->setNeedsDisplay(core::Rect(380, 1080 - 160, 80, 80));
+    // Painted at once, as after a step of the animation, not at the next turn of the loop.
+    const int drawsBefore = draws;
+    overlay->displayIfNeeded();
+    EXPECT_EQ(draws, drawsBefore + 1);
     EXPECT_TRUE(screenShows(420, 120, red)) << screenPixel(420, 120);
     EXPECT_EQ(screenPixel(120, 120), red);
 }
