@@ -42,7 +42,8 @@ public:
     void applicationWillTerminate();
     void quit();
 
-    // The status item and its menu, rebuilt whenever a text in it changes.
+    // The status item and its menu, rebuilt whenever a text in it changes; the settings
+    // window's Desklets pull-down follows along.
     void makeMenu();
     void rebuildMenu();
     // Switches and stores the language, then rebuilds every text on show.

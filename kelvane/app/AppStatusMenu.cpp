@@ -6,6 +6,8 @@
 namespace kelvane {
 
 void App::makeMenu() {
+    // The settings window's pull-down follows the desklets even without a status item.
+    parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
     if (!services.makeStatusItem) {
         return;
     }
@@ -27,11 +29,13 @@ void App::makeMenu() {
 }
 
 void App::rebuildMenu() {
+    const core::Menu deskletMenu = parts.desklets->menu();
+    parts.settings->showDeskletMenu(deskletMenu);
     if (status) {
         StatusMenuContent content;
         content.automaticWeather =
             weatherControl.automatic() ? core::CheckMark::on : core::CheckMark::off;
-        content.deskletMenu = parts.desklets->menu();
+        content.deskletMenu = deskletMenu;
         content.dockPermission = dockState.accessControls;
         if (const auto toggle = KelvaneShortcut::load(services.defaults, "toggle")) {
             content.toggleShortcutTitle = toggle->title();
@@ -71,7 +75,6 @@ void App::connectMenuActions() {
             rebuildMenu();
         });
     }
-    parts.desklets->setMenuChangedHandler([this] { rebuildMenu(); });
     menuActions.onCommand(statusAction::requestDockAccess, [this] { parts.dock->requestAccess(); });
 }
 

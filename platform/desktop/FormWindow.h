@@ -33,6 +33,8 @@ public:
     virtual void setChecked(std::string_view identifier, bool checked) = 0;
     virtual void setTooltip(std::string_view identifier, const std::string& tooltip) = 0;
     virtual void setVisibility(std::string_view identifier, core::Visibility visibility) = 0;
+    // A pull-down's entries (their check marks follow what they control).
+    virtual void setMenu(std::string_view identifier, const core::Menu& menu) = 0;
 };
 
 class FormWindowFactory {

@@ -187,7 +187,7 @@ void addLoginAndDock(std::vector<FormControl>& controls, const SettingsFormState
 void addSaverRow(std::vector<FormControl>& controls, const SettingsFormState& state) {
     FormControl desklets = control(FormControlKind::pulldown, {22, 407, 160, 28}, "Desklets");
     desklets.menu = state.desklets;
-    desklets.identifier = "desklets";
+    desklets.identifier = std::string(settingsControl::desklets);
     controls.push_back(desklets);
     controls.push_back(
         button({194, 406, 307, 30},

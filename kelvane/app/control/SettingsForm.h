@@ -20,6 +20,7 @@ inline constexpr std::string_view message = "message";
 inline constexpr std::string_view login = "loginButton";
 inline constexpr std::string_view dockPermission = "dockPermissionButton";
 inline constexpr std::string_view dockStatus = "dockStatus";
+inline constexpr std::string_view desklets = "desklets";
 } // namespace settingsControl
 
 // What the controls show when the window is built.

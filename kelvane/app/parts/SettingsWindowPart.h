@@ -41,6 +41,8 @@ public:
     // A control's text changed by the program (a timing field put back in range, a
     // shortcut button's new title, ...).
     virtual void showText(std::string_view identifier, const std::string& text) = 0;
+    // The Desklets pull-down follows the desklets' menu.
+    virtual void showDeskletMenu(const core::Menu& menu) = 0;
 };
 
 class NoSettingsWindow final : public SettingsWindowPart {
@@ -53,6 +55,7 @@ public:
     void showDockState(const DockState&) override {}
     void showStatus(const std::string&) override {}
     void showText(std::string_view, const std::string&) override {}
+    void showDeskletMenu(const core::Menu&) override {}
 };
 
 } // namespace kelvane

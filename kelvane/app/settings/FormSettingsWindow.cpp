@@ -67,4 +67,10 @@ void FormSettingsWindow::showText(std::string_view identifier, const std::string
     }
 }
 
+void FormSettingsWindow::showDeskletMenu(const core::Menu& menu) {
+    if (window) {
+        window->setMenu(settingsControl::desklets, menu);
+    }
+}
+
 } // namespace kelvane

@@ -21,6 +21,7 @@ public:
     void showDockState(const DockState& state) override;
     void showStatus(const std::string& text) override;
     void showText(std::string_view identifier, const std::string& text) override;
+    void showDeskletMenu(const core::Menu& menu) override;
 
 private:
     desktop::FormWindowFactory& windows;

@@ -24,6 +24,7 @@ public:
     void showText(std::string_view identifier, const std::string& text) override {
         controlTexts[std::string(identifier)] = text;
     }
+    void showDeskletMenu(const core::Menu& menu) override { deskletMenu = menu; }
 
     int made = 0;
     int shown = 0;
@@ -35,6 +36,7 @@ public:
     std::optional<DockState> dockState;
     std::string status;
     std::map<std::string, std::string> controlTexts;
+    std::optional<core::Menu> deskletMenu;
 };
 
 } // namespace kelvane::testing

@@ -46,6 +46,22 @@ TEST_F(AppSettings, TheDeskletsPullDownIsTheDeskletsMenuAndHandsItsEntriesBack) 
     EXPECT_EQ(desklets->performed, std::vector<std::string>{"load"});
 }
 
+// The check marks change while the window stays built, from the window or from elsewhere.
+TEST_F(AppSettings, TheDeskletsPullDownFollowsTheDeskletsMenu) {
+    launch();
+    desklets->entryTitle = "System load (shown)";
+    core::FormEvent event;
+    event.action = std::string(deskletAction::toggle);
+    send(event);
+    ASSERT_TRUE(settings->deskletMenu.has_value());
+    EXPECT_EQ(settings->deskletMenu->at(0).title, "System load (shown)");
+
+    desklets->entryTitle = "System load";
+    desklets->menuChanged();
+    EXPECT_EQ(settings->deskletMenu->at(0).title, "System load");
+    EXPECT_EQ(settings->made, 1);
+}
+
 TEST_F(AppSettings, TheButtonsBringAndStopTheWeather) {
     App& application = launch();
     send("snowNow");

@@ -290,4 +290,14 @@ void GtkFormWindow::setVisibility(std::string_view identifier, core::Visibility 
     }
 }
 
+void GtkFormWindow::setMenu(std::string_view identifier, const core::Menu& menu) {
+    for (const auto& binding : bindings) {
+        if (binding->kind == core::FormControlKind::pulldown && binding->identifier == identifier) {
+            // The button drops its old menu when it takes the new one.
+            gtk_menu_button_set_popup(GTK_MENU_BUTTON(widget(identifier)),
+                                      renderGtkMenu(menu, binding->activation));
+        }
+    }
+}
+
 } // namespace desktop

@@ -25,6 +25,7 @@ public:
     void setChecked(std::string_view identifier, bool checked) override;
     void setTooltip(std::string_view identifier, const std::string& tooltip) override;
     void setVisibility(std::string_view identifier, core::Visibility visibility) override;
+    void setMenu(std::string_view identifier, const core::Menu& menu) override;
 
     // The widget made for the control with that identifier; null when there is none.
     GtkWidget* widget(std::string_view identifier) const;

@@ -72,6 +72,35 @@ TEST(SettingsLayoutTests, EveryControlGetsItsFrame) {
     }
 }
 
+core::Menu deskletMenu(core::CheckMark shown) {
+    core::MenuItem item = core::commandItem("System load", "toggleDesklet");
+    item.argument = "load";
+    item.check = shown;
+    return {item};
+}
+
+// The pull-down takes new entries while the window stays, and they still answer.
+TEST(SettingsLayoutTests, ThePullDownShowsTheMenuItWasLastGiven) {
+    SettingsFormState state;
+    state.desklets = deskletMenu(core::CheckMark::off);
+    std::vector<std::string> chosen;
+    desktop::GtkFormWindow window(
+        settingsForm(state),
+        [&chosen](const core::FormEvent& event) { chosen.push_back(event.item.argument); },
+        std::nullopt);
+    window.setMenu(settingsControl::desklets, deskletMenu(core::CheckMark::on));
+    GtkMenu* popup =
+        gtk_menu_button_get_popup(GTK_MENU_BUTTON(window.widget(settingsControl::desklets)));
+    ASSERT_NE(popup, nullptr);
+    GList* items = gtk_container_get_children(GTK_CONTAINER(popup));
+    ASSERT_EQ(g_list_length(items), 1u);
+    GtkWidget* entry = GTK_WIDGET(items->data);
+    g_list_free(items);
+    EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(entry)));
+    gtk_menu_item_activate(GTK_MENU_ITEM(entry));
+    EXPECT_EQ(chosen, std::vector<std::string>{"load"});
+}
+
 } // namespace
 } // namespace kelvane
 
