@@ -153,8 +153,10 @@ std::unique_ptr<KelvaneScene> walkScene() {
     return scene;
 }
 
-// One walk frame as the overlay draws it: the part of the band the travellers move in, and
-// (side by side) the whole frame it would cost without it.
+// One walk frame as the overlay draws it: the box the travellers move in, on whole pixels as
+// the window asks for it, and (side by side) the whole frame it would cost without it. Twenty
+// walk seconds from half way, after two seconds that make the figures' images of every gait
+// frame: run longer, the walkers would leave the picture and only their prints be drawn.
 void drawWalkFrame(benchmark::State& state, bool wholeFrame) {
     const auto scene = walkScene();
     FrameSurface frame;
@@ -162,20 +164,33 @@ void drawWalkFrame(benchmark::State& state, bool wholeFrame) {
     DrawContext drawContext;
     drawContext.backingScale = 1;
     std::optional<core::Rect> travellers;
-    scene->setNeedsDisplayHandler([&travellers](const core::Rect& region) { travellers = region; });
-    for (auto iteration : state) {
+    scene->setNeedsDisplayHandler(
+        [&travellers](const core::Rect& region) { travellers = region.integral(); });
+    const auto drawFrame = [&] {
         scene->advance(1.0 / 30);
         if (!wholeFrame) {
             drawContext.dirtyRect = travellers;
         }
         renderer.draw(frame.context.get(), *scene, drawContext);
         cairo_surface_flush(frame.surface.get());
+    };
+    for (int warming = 0; warming < 60; ++warming) {
+        drawFrame();
+    }
+    for (auto iteration : state) {
+        drawFrame();
     }
     const auto* walk = dynamic_cast<const KelvaneWalk*>(scene->walk().get());
     state.counters["prints"] = walk ? walk->trackCount() : 0;
 }
-BENCHMARK_CAPTURE(drawWalkFrame, band, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(drawWalkFrame, wholeFrame, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawWalkFrame, travellers, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(drawWalkFrame, wholeFrame, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3);
 
 } // namespace
 

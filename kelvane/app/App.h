@@ -146,7 +146,7 @@ private:
     std::vector<Overlay> overlayList;
     core::TimerId wallpaperTimer = core::noTimer;
     core::TimerId timer = core::noTimer;
-    bool skipWalkFrame = false;
+    double timerInterval = 0; // seconds
     double lastTick = 0;
     bool launched = false;
 };

@@ -1,4 +1,5 @@
-// App: the 60 Hz animation timer, which runs only while something moves.
+// App: the animation timer, which runs only while something moves: at 60 Hz while there is
+// weather, at half that while only walkers move.
 #include "kelvane/app/App.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@ namespace kelvane {
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60.0;
+constexpr double walkFrameSeconds = 2 * frameSeconds;
 // A longer pause (a hidden window, a busy main loop) is folded into one step of this length.
 constexpr double longestStepSeconds = 0.1;
 
@@ -16,24 +18,22 @@ bool moves(const KelvaneScene& scene) {
 
 } // namespace
 
+// A timer that runs at the other rate is replaced; the time since the last step still
+// counts for the next one.
 void App::wakeTimer() {
-    if (timer != core::noTimer) {
+    const double interval = anySceneActive() ? frameSeconds : walkFrameSeconds;
+    if (timer != core::noTimer && interval == timerInterval) {
         return;
     }
-    lastTick = services.scheduler.monotonicSeconds();
-    timer = services.scheduler.schedule(frameSeconds, core::Repeat::repeating, [this] { tick(); });
+    if (timer == core::noTimer) {
+        lastTick = services.scheduler.monotonicSeconds();
+    }
+    services.scheduler.cancel(timer);
+    timerInterval = interval;
+    timer = services.scheduler.schedule(interval, core::Repeat::repeating, [this] { tick(); });
 }
 
 void App::tick() {
-    // With only walkers moving, every second firing is skipped and its time folded into the
-    // next step.
-    if (!anySceneActive()) {
-        const bool skippedLast = skipWalkFrame;
-        skipWalkFrame = !skipWalkFrame;
-        if (!skippedLast) {
-            return;
-        }
-    }
     const double now = services.scheduler.monotonicSeconds();
     const double step = std::min(now - lastTick, longestStepSeconds);
     lastTick = now;
@@ -41,6 +41,9 @@ void App::tick() {
         advanceOverlay(overlay, step);
     }
     sleepWhenIdle();
+    if (timer != core::noTimer) {
+        wakeTimer(); // the weather may have ended, leaving only walkers
+    }
 }
 
 // Advances a showing, moving scene; a scene with nothing left to show leaves the screen.

@@ -27,7 +27,8 @@ void KelvaneScene::setChristmas(bool wanted) {
 
 void KelvaneScene::setWalk(std::shared_ptr<SceneWalk> walk) {
     walkAnimation = std::move(walk);
-    walkRedraw = {};
+    walkShown = {};
+    walkChanged = SceneWalk::lowestThird;
     requestWholeDisplay();
 }
 

@@ -103,9 +103,11 @@ public:
     bool showsTree() const;
     bool isWalking() const;
     bool animatesWalk() const;
-    // Where the last step changed the walk: the travellers' stretch of the lowest third of
-    // the desktop picture, a little grown; the whole view when there is no picture.
-    core::Rect walkBand() const;
+    // Where the last step changed the walk, a little grown: the box of the desktop picture
+    // the travellers were drawn in before it and are drawn in now (empty when none was
+    // drawn), the lowest third of the picture without a walk that tells its box, the whole
+    // view without a picture.
+    core::Rect walkArea() const;
     bool hasDockSnow() const { return !snowpack.isEmpty(); }
     bool hasVisibleSnow() const;
     // Whether the animation timer must keep running for this scene.
@@ -133,7 +135,10 @@ private:
     bool christmasWanted = false;
     bool clockShown = false;
     std::shared_ptr<SceneWalk> walkAnimation;
-    WalkSpan walkRedraw; // where the last step moved the travellers
+    // Fractions of the picture: the travellers' box after the last step, and where that step
+    // changed the walk.
+    core::Rect walkShown;
+    core::Rect walkChanged = SceneWalk::lowestThird;
     std::optional<core::Size> desktopImage;
     std::optional<std::filesystem::path> desktopFile;
     core::Rect dockFrame;

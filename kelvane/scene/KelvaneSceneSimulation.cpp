@@ -85,10 +85,12 @@ void KelvaneScene::advance(double seconds) {
     if (const auto image = imageSize(); image && image->height > 0 && walkAnimation) {
         const double covering = flakeList.empty() ? 0 : (weather.intensity + 0.25) / 60;
         const double aspect = image->width / image->height;
-        const WalkSpan before = walkAnimation->travellerSpan(aspect);
+        // What was drawn may differ from the box before the step: a traveller switched
+        // between steps is still on screen where it was.
+        const core::Rect before = walkShown.unionWith(walkAnimation->travellerBox(aspect));
         walkAnimation->advance(seconds, aspect, covering);
-        const WalkSpan after = walkAnimation->travellerSpan(aspect);
-        walkRedraw = {std::min(before.left, after.left), std::max(before.right, after.right)};
+        walkShown = walkAnimation->travellerBox(aspect);
+        walkChanged = before.unionWith(walkShown);
     }
     const bool running = endless || elapsedSeconds < deadlineSeconds;
     approach(windSpeed, weather.windStrength * (104 + 30 * std::sin(elapsedSeconds * 0.4)),
@@ -237,19 +239,22 @@ void KelvaneScene::requestStepDisplay(bool wasActive) const {
         return;
     }
     // Only the walk can move now.
-    requestDisplay(walkBand());
+    requestDisplay(walkArea());
 }
 
-core::Rect KelvaneScene::walkBand() const {
+core::Rect KelvaneScene::walkArea() const {
     if (!desktopImage) {
         return viewBounds;
     }
-    // The travellers' stretch of the lowest third of the picture.
+    const core::Rect box = walkAnimation ? walkChanged : SceneWalk::lowestThird;
+    if (box.isEmpty()) {
+        return {};
+    }
     const core::Rect picture = kelvaneImageFrame(*desktopImage, viewBounds);
-    const WalkSpan span = walkAnimation ? walkRedraw : WalkSpan{};
-    const core::Rect band(picture.minX() + span.left * picture.width(), picture.minY(),
-                          (span.right - span.left) * picture.width(), picture.height() * 0.32);
-    return band.insetBy(-2, -2).intersection(viewBounds);
+    const core::Rect area(picture.minX() + box.minX() * picture.width(),
+                          picture.minY() + box.minY() * picture.height(),
+                          box.width() * picture.width(), box.height() * picture.height());
+    return area.insetBy(-2, -2).intersection(viewBounds);
 }
 
 } // namespace kelvane

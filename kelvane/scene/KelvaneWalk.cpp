@@ -21,8 +21,8 @@ constexpr std::size_t frontPaws = 2;
 constexpr double bootLift = 0.0019359567901234573;
 constexpr double frontPawLift = 0.0065;
 constexpr double hindPawLift = 0.0036111111111111114;
-constexpr double farHoofLift = KelvaneWalk::figureScale * 1.5 / 360;
-constexpr double nearHoofLift = KelvaneWalk::figureScale * 0.3 / 360;
+constexpr double farHoofLift = KelvaneWalk::referenceHeight() * 1.5;
+constexpr double nearHoofLift = KelvaneWalk::referenceHeight() * 0.3;
 // Where each boot's print lies behind the point the foot came down, reference points.
 constexpr double firstBootOffset = 7.668265387689847;
 constexpr double secondBootOffset = 7.378896882494003;
@@ -43,6 +43,44 @@ bool happenedBetween(double t0, double t1, double period, double phase) {
 
 bool insidePicture(double x) {
     return x >= 0 && x <= 1;
+}
+
+// What a figure covers around the point of the ground below it, shadows, the prints it leaves
+// and a reference point for the antialiased edges included: reference points, x right and y
+// up, before the figure leans with the ground.
+struct Reach {
+    double left;
+    double bottom;
+    double right;
+    double top;
+};
+constexpr Reach manReach{-20.1, -3.2, 20.1, 45};
+constexpr Reach dogReach{-24.5, -1.2, 20.5, 23}; // the dog walks a little above the ground
+constexpr Reach sledReach{-43.4, -6.5, 107.7, 51.5};
+
+// The figure's reach standing at x on the ground, leaning by angle (radians), as fractions
+// of the picture.
+core::Rect figureBox(double x, const Reach& reach, double angle, double aspect) {
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    double left = INFINITY;
+    double right = -INFINITY;
+    double bottom = INFINITY;
+    double top = -INFINITY;
+    for (const double cornerX : {reach.left, reach.right}) {
+        for (const double cornerY : {reach.bottom, reach.top}) {
+            const double turnedX = cornerX * cosine - cornerY * sine;
+            const double turnedY = cornerX * sine + cornerY * cosine;
+            left = std::min(left, turnedX);
+            right = std::max(right, turnedX);
+            bottom = std::min(bottom, turnedY);
+            top = std::max(top, turnedY);
+        }
+    }
+    const double g = KelvaneWalk::referenceWidth(aspect);
+    const double h = KelvaneWalk::referenceHeight();
+    return {x + left * g, KelvaneWalk::ground(x, aspect) + bottom * h, (right - left) * g,
+            (top - bottom) * h};
 }
 
 } // namespace
@@ -70,14 +108,21 @@ bool KelvaneWalk::isMoving() const {
     return !(gone && !prints.empty());
 }
 
-// Reference points around the traveller's x that its figures and shadows reach, with room
-// for the antialiased edges.
-WalkSpan KelvaneWalk::travellerSpan(double aspect) const {
-    const double g = referenceWidth(aspect);
-    if (current == Traveller::sled) {
-        return {position - 52 * g, position + 116 * g};
+double KelvaneWalk::sledSlope(double aspect) const {
+    const double feet = deerFeet * referenceWidth(aspect);
+    return std::atan2(ground(position + feet, aspect) - ground(position, aspect),
+                      deerFeet * referenceHeight());
+}
+
+core::Rect KelvaneWalk::travellerBox(double aspect) const {
+    if (gone || placing) {
+        return {};
     }
-    return {position - 28 * g, position + dogLead + 32 * g};
+    if (current == Traveller::sled) {
+        return figureBox(position, sledReach, sledSlope(aspect), aspect);
+    }
+    return figureBox(position, manReach, 0, aspect)
+        .unionWith(figureBox(position + dogLead, dogReach, 0, aspect));
 }
 
 bool KelvaneWalk::allows(Traveller traveller) const {

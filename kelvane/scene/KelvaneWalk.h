@@ -46,6 +46,8 @@ public:
 
     // Width of one reference point as a fraction of the picture width.
     static double referenceWidth(double aspect);
+    // Height of one reference point as a fraction of the picture height.
+    static constexpr double referenceHeight() { return figureScale / 360; }
     // Ground height at x (fraction of the width) as a fraction of the picture height.
     static double ground(double x, double aspect);
 
@@ -55,7 +57,7 @@ public:
     // SceneWalk.
     void advance(double seconds, double aspect, double covering) override;
     bool isMoving() const override;
-    WalkSpan travellerSpan(double aspect) const override;
+    core::Rect travellerBox(double aspect) const override;
 
     Traveller traveller() const { return current; }
     bool walkersAllowed() const { return walkersWanted; }
@@ -68,6 +70,9 @@ public:
     double time() const { return seconds; }
     // The man's x, or the sled's reference point's.
     double x() const { return position; }
+    // How far the sled leans along the ground from its reference point to the reindeer's
+    // feet, radians (positive uphill to the right).
+    double sledSlope(double aspect) const;
     const std::vector<Track>& tracks() const { return prints; }
     int trackCount() const { return static_cast<int>(prints.size()); }
     bool sledIsOut() const { return current == Traveller::sled && !gone; }

@@ -113,7 +113,7 @@ SceneDamage::Tiles SceneDamage::coveredTiles(const KelvaneScene& scene) {
         cover(core::Rect(flake.x - reach, flake.y - reach, 2 * reach, 2 * reach));
     }
     if (scene.isWalking()) {
-        cover(scene.walkBand());
+        cover(scene.walkArea());
     }
     return tiles;
 }

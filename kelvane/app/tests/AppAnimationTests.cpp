@@ -104,6 +104,31 @@ TEST_F(AppAnimation, AWalkAloneMovesAtHalfTheTimerRate) {
     }
 }
 
+// The timer itself fires at the walk's rate: a 60 Hz timer that skipped every other firing
+// would still wake the program 60 times a second.
+TEST_F(AppAnimation, AShowerStepsAtTheFullRateAndLeavesTheWalkAtHalfTheRate) {
+    showOwnWallpaper();
+    enableWalk();
+    App& application = launch();
+    ASSERT_TRUE(walk);
+    application.weather().snowNow();
+    runFrames(60);
+    EXPECT_NEAR(walk->steps.back(), 1.0 / 60, 1e-9);
+    EXPECT_LT(scheduler.secondsUntilNextTimer(), 1.5 / 60);
+    int frames = 0;
+    while (application.anySceneActive() && frames < 60 * 600) {
+        runFrames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(application.anySceneActive());
+    walk->steps.clear();
+    runFrames(60);
+    ASSERT_EQ(walk->steps.size(), 30u);
+    EXPECT_NEAR(walk->steps.back(), 2.0 / 60, 1e-9);
+    EXPECT_TRUE(application.isAnimating());
+    EXPECT_GT(scheduler.secondsUntilNextTimer(), 1.5 / 60); // just after a step
+}
+
 TEST_F(AppAnimation, AWalkNeedsOneOfTheApplicationsOwnPictures) {
     enableWalk();
     App& application = launch();

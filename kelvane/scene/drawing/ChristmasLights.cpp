@@ -13,6 +13,21 @@ constexpr core::Colour red{0.76, 0.08, 0.12, 1};
 constexpr core::Colour glow{1, 0.8, 0.35, 0.2};
 constexpr core::Colour highlight{1, 1, 1, 0.9};
 constexpr int garlandRows = 5;
+// What the garlands' glows and the star cover, tree space with room to spare.
+constexpr double lightsLeft = -30;
+constexpr double lightsRight = 30;
+constexpr double lightsBottom = -85;
+constexpr double lightsTop = 6;
+
+// A repaint elsewhere (the walk's, below the tree) need not build the lights' paths.
+bool clipMeetsLights(cairo_t* context) {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+    cairo_clip_extents(context, &left, &bottom, &right, &top);
+    return left < lightsRight && right > lightsLeft && bottom < lightsTop && top > lightsBottom;
+}
 
 void fillCircle(cairo_t* context, double x, double y, double radius, const core::Colour& colour) {
     cairo_new_path(context);
@@ -72,8 +87,10 @@ void drawChristmasLights(cairo_t* context, const TreeAnchor& anchor) {
     cairo_save(context);
     cairo_translate(context, anchor.top.x, anchor.top.y);
     cairo_scale(context, anchor.lightScale, anchor.lightScale);
-    drawGarlands(context);
-    drawStar(context);
+    if (clipMeetsLights(context)) {
+        drawGarlands(context);
+        drawStar(context);
+    }
     cairo_restore(context);
 }
 

@@ -60,25 +60,83 @@ void drawCell(cairo_t* context, cairo_surface_t* image, const core::Rect& source
     cairo_restore(context);
 }
 
-// The man or the dog at walk time, in reference points around the feet.
-void drawSprite(cairo_t* context, const CairoPicture* atlas, const SpriteShape& shape,
-                double time) {
+// The shadow's rings under the man or the dog, in reference points around the feet.
+core::Rect shadowRing(const SpriteShape& shape, int ring) {
     const double h = shape.shadowLength;
-    for (int ring = 0; ring < 4; ++ring) {
-        fillOval(context, {-h / 2 - 2 - ring, -1.15 - 0.35 * ring, h + 2 * ring, 2.3 + 0.8 * ring},
-                 0.06);
+    return {-h / 2 - 2 - ring, -1.15 - 0.35 * ring, h + 2 * ring, 2.3 + 0.8 * ring};
+}
+constexpr int shadowRings = 4;
+
+core::Rect cellFrame(const SpriteShape& shape) {
+    return {-shape.width / 2, -0.15, shape.width, shape.height};
+}
+
+int atlasColumns(const CairoPicture& atlas) {
+    return std::max(static_cast<int>(atlas.size().width) / atlasCellWidth, 1);
+}
+
+// The atlas frame of the man or the dog at walk time; 0 without an atlas.
+int spriteFrame(const CairoPicture* atlas, const SpriteShape& shape, double time) {
+    if (!atlas) {
+        return 0;
+    }
+    const int frames = atlasRows * atlasColumns(*atlas);
+    return static_cast<int>(std::lround(fractionalPart(time / shape.period) * frames)) % frames;
+}
+
+// The man or the dog in an atlas frame, in reference points around the feet.
+void paintSprite(cairo_t* context, const CairoPicture* atlas, const SpriteShape& shape, int frame) {
+    for (int ring = 0; ring < shadowRings; ++ring) {
+        fillOval(context, shadowRing(shape, ring), 0.06);
     }
     if (!atlas) {
         return;
     }
-    const int columns = std::max(static_cast<int>(atlas->size().width) / atlasCellWidth, 1);
-    const int frames = atlasRows * columns;
-    const int frame =
-        static_cast<int>(std::lround(fractionalPart(time / shape.period) * frames)) % frames;
+    const int columns = atlasColumns(*atlas);
     const core::Rect source(frame % columns * atlasCellWidth, frame / columns * shape.cellHeight,
                             atlasCellWidth, shape.cellHeight);
-    drawCell(context, atlas->surface(), source,
-             {-shape.width / 2, -0.15, shape.width, shape.height});
+    drawCell(context, atlas->surface(), source, cellFrame(shape));
+}
+
+// The man or the dog at walk time, its feet at the origin of the context's space.
+void drawSprite(cairo_t* context, FigureImages& images, Figure figure, const CairoPicture* atlas,
+                const SpriteShape& shape, double time) {
+    const int frame = spriteFrame(atlas, shape, time);
+    images.draw(context, figure, frame,
+                cellFrame(shape).unionWith(shadowRing(shape, shadowRings - 1)),
+                [&](cairo_t* target) { paintSprite(target, atlas, shape, frame); });
+}
+
+// The sled's and the reindeer's shadows, widest last, in reference points around the sled's
+// reference point.
+core::Rect sledShadow(int ring) {
+    return {-39.4 - ring, -1.4 - 0.35 * ring, 88.0 + 2 * ring, 2.8 + 0.8 * ring};
+}
+core::Rect deerShadow(int ring) {
+    return {44.1 - ring, -1.2 - 0.35 * ring, 46.0 + 2 * ring, 2.4 + 0.8 * ring};
+}
+
+// The sled and the reindeer in a frame of its gait on their shadows, in reference points around
+// the sled's reference point.
+void paintSled(cairo_t* context, const CairoPicture* sled, const CairoPicture* reindeer,
+               int frame) {
+    for (int ring = 0; ring < shadowRings; ++ring) {
+        fillOval(context, sledShadow(ring), 0.06);
+        fillOval(context, deerShadow(ring), 0.05);
+    }
+    if (sled) {
+        const core::Size size = sled->size();
+        drawCell(context, sled->surface(), {0, 0, size.width, size.height}, sledFrame);
+    }
+    if (reindeer) {
+        const core::Size size = reindeer->size();
+        const double cellWidth = size.width / reindeerColumns;
+        const double cellHeight = size.height / reindeerRows;
+        drawCell(context, reindeer->surface(),
+                 {cellWidth * (frame % reindeerColumns), cellHeight * (frame / reindeerColumns),
+                  cellWidth, cellHeight},
+                 deerFrame);
+    }
 }
 
 } // namespace
@@ -92,8 +150,12 @@ void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
     cairo_save(context);
     cairo_rectangle(context, picture.minX(), picture.minY(), picture.width(), picture.height());
     cairo_clip(context);
-    const double unit = picture.height() * figureScale / 360;
+    const double unit = picture.height() * referenceHeight();
     printLayer.draw(context, tracks(), picture, unit);
+    if (traveller() != imagedTraveller) {
+        figureImages.clear(); // some 4 MB for the sled on a 1080-pixel screen
+        imagedTraveller = traveller();
+    }
     if (!away() && !starting()) {
         if (traveller() == Traveller::sled) {
             drawSled(context, picture, unit);
@@ -106,37 +168,21 @@ void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
 
 void DrawnWalk::drawSled(cairo_t* context, const core::Rect& picture, double unit) const {
     const double aspect = picture.width() / picture.height();
-    const double feet = deerFeet * unit;
-    const double slope = std::atan2(
-        (ground(x() + feet / picture.width(), aspect) - ground(x(), aspect)) * picture.height(),
-        feet);
+    const CairoPicture* sled = pictures ? pictures->sled.get() : nullptr;
+    const CairoPicture* reindeer = pictures ? pictures->reindeer.get() : nullptr;
+    constexpr int frames = reindeerColumns * reindeerRows;
+    const int frame =
+        reindeer ? static_cast<int>(fractionalPart(time() / sledPeriod) * frames) % frames : 0;
+    const core::Rect box = sledFrame.unionWith(deerFrame)
+                               .unionWith(sledShadow(shadowRings - 1))
+                               .unionWith(deerShadow(shadowRings - 1));
     cairo_save(context);
     cairo_translate(context, picture.minX() + x() * picture.width(),
                     picture.minY() + ground(x(), aspect) * picture.height());
-    cairo_rotate(context, slope);
+    cairo_rotate(context, sledSlope(aspect));
     cairo_scale(context, unit, unit);
-    for (int ring = 0; ring < 4; ++ring) {
-        fillOval(context, {-39.4 - ring, -1.4 - 0.35 * ring, 88.0 + 2 * ring, 2.8 + 0.8 * ring},
-                 0.06);
-        fillOval(context, {44.1 - ring, -1.2 - 0.35 * ring, 46.0 + 2 * ring, 2.4 + 0.8 * ring},
-                 0.05);
-    }
-    if (pictures && pictures->sled) {
-        const core::Size size = pictures->sled->size();
-        drawCell(context, pictures->sled->surface(), {0, 0, size.width, size.height}, sledFrame);
-    }
-    if (pictures && pictures->reindeer) {
-        const core::Size size = pictures->reindeer->size();
-        const int frame = static_cast<int>(fractionalPart(time() / sledPeriod) *
-                                           (reindeerColumns * reindeerRows)) %
-                          (reindeerColumns * reindeerRows);
-        const double cellWidth = size.width / reindeerColumns;
-        const double cellHeight = size.height / reindeerRows;
-        drawCell(context, pictures->reindeer->surface(),
-                 {cellWidth * (frame % reindeerColumns), cellHeight * (frame / reindeerColumns),
-                  cellWidth, cellHeight},
-                 deerFrame);
-    }
+    figureImages.draw(context, Figure::sled, frame, box,
+                      [&](cairo_t* target) { paintSled(target, sled, reindeer, frame); });
     cairo_restore(context);
 }
 
@@ -151,7 +197,7 @@ void DrawnWalk::drawWalkers(cairo_t* context, const core::Rect& picture, double 
     cairo_translate(context, picture.minX() + x() * picture.width(),
                     picture.minY() + ground(x(), aspect) * picture.height());
     cairo_scale(context, unit, unit);
-    drawSprite(context, man, manShape, time());
+    drawSprite(context, figureImages, Figure::man, man, manShape, time());
     cairo_restore(context);
 
     const double dogX = x() + dogLead;
@@ -159,7 +205,7 @@ void DrawnWalk::drawWalkers(cairo_t* context, const core::Rect& picture, double 
     cairo_translate(context, picture.minX() + dogX * picture.width(),
                     picture.minY() + ground(dogX, aspect) * picture.height() + dogLift * unit);
     cairo_scale(context, unit, unit);
-    drawSprite(context, dog, dogShape, time());
+    drawSprite(context, figureImages, Figure::dog, dog, dogShape, time());
     cairo_restore(context);
 }
 

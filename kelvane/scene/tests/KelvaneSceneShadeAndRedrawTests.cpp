@@ -137,7 +137,7 @@ TEST(SceneRedraw, EverythingElseRepaintsTheWholeView) {
     }
 }
 
-// The walkers' stretch of the band, before and after the step: a traveller that changes
+// The box the travellers are drawn in, before and after the step: a traveller that changes
 // (here the man gives way to the sled, which starts at the left) is erased where it was.
 TEST(SceneRedraw, AWalkAloneRepaintsOnlyWhereItsTravellersAre) {
     KelvaneScene scene({0, 0, 1920, 1080}, std::make_shared<MiddleRandomSource>());
@@ -152,16 +152,21 @@ TEST(SceneRedraw, AWalkAloneRepaintsOnlyWhereItsTravellersAre) {
     ASSERT_EQ(recorder.regions.size(), 1u);
     const core::Rect region = recorder.regions.front();
     const double man = walk->x() * 1920;
-    EXPECT_LT(region.minX(), man - 30);
-    EXPECT_GT(region.maxX(), man + 0.044 * 1920 + 30); // the dog ahead of him
-    EXPECT_LT(region.width(), 260);
-    EXPECT_NEAR(region.height(), 1080 * 0.32 + 2, 1e-9);
+    const double feet = KelvaneWalk::ground(walk->x(), 16.0 / 9) * 1080;
+    const double unit = 1080 * KelvaneWalk::referenceHeight(); // points per reference point
+    EXPECT_LT(region.minX(), man - 19 * unit);
+    EXPECT_GT(region.maxX(), man + 0.044 * 1920 + 19 * unit); // the dog ahead of him
+    EXPECT_LT(region.minY(), feet - 2 * unit);                // his shadow
+    EXPECT_GT(region.maxY(), feet + 44 * unit);               // his hat
+    EXPECT_LT(region.width(), 200);
+    EXPECT_LT(region.height(), 110);
 
     walk->setTravellers(false, true);
     scene.advance(frameStep);
     const core::Rect handOver = recorder.regions.back();
     EXPECT_LT(handOver.minX(), 1);
-    EXPECT_GT(handOver.maxX(), man + 0.044 * 1920 + 30);
+    EXPECT_GT(handOver.maxX(), man + 0.044 * 1920 + 19 * unit);
+    EXPECT_GT(handOver.maxY(), feet + 44 * unit);
 }
 
 } // namespace
