@@ -30,10 +30,13 @@ public:
     void melt(double amount);
     void clear();
 
+    friend bool operator==(const DockSnowpack&, const DockSnowpack&) = default;
+
 private:
     struct Column {
         long index;
         double depth;
+        friend bool operator==(const Column&, const Column&) = default;
     };
 
     double depthOfColumn(long column) const;

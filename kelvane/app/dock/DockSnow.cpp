@@ -134,8 +134,9 @@ void DockSnow::showSnow(const KelvaneScene& scene, const Overlay& overlay, Resta
     if (snow.window->frame() != frame) {
         snow.window->setFrame(frame);
     }
-    snow.view->show(scene, dock.offsetBy(-frame.minX(), -frame.minY()), frame.size);
-    snow.window->setNeedsDisplay();
+    if (snow.view->show(scene, dock.offsetBy(-frame.minX(), -frame.minY()), frame.size)) {
+        snow.window->setNeedsDisplay();
+    }
     if (restack == Restack::always || !snow.window->isVisible()) {
         snow.window->orderFront(dockWindows[&scene]);
     }

@@ -21,10 +21,18 @@ public:
 
     explicit DockSnowView(Drawer snowDrawer) : drawer(std::move(snowDrawer)) {}
 
-    void show(const KelvaneScene& scene, const core::Rect& dockFrame, core::Size size) {
+    // Whether the view now shows anything else than it showed: the lying snow changes only
+    // when flakes land on snow that is not yet at its deepest, or while it melts.
+    bool show(const KelvaneScene& scene, const core::Rect& dockFrame, core::Size size) {
+        const core::Rect newBounds(core::Point{}, size);
+        const bool changed = shown != &scene || dock != dockFrame || bounds != newBounds ||
+                             sceneDock != scene.dock() || snow != scene.dockSnow();
         shown = &scene;
         dock = dockFrame;
-        bounds = core::Rect(core::Point{}, size);
+        bounds = newBounds;
+        sceneDock = scene.dock();
+        snow = scene.dockSnow();
+        return changed;
     }
     const core::Rect& dockFrame() const { return dock; }
 
@@ -40,6 +48,9 @@ private:
     const KelvaneScene* shown = nullptr;
     core::Rect dock;
     core::Rect bounds;
+    // What the drawing reads from the scene, as last shown.
+    core::Rect sceneDock;
+    DockSnowpack snow;
 };
 
 } // namespace kelvane

@@ -71,9 +71,8 @@ core::Rect fillExtents(cairo_t* context) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// The blurred, dropped shadow of the current path, in its own small mask.
-void drawPathShadow(cairo_t* context) {
-    const core::Rect extents = fillExtents(context);
+// The blurred, dropped shadow of the current path, which fills extents, in its own small mask.
+void drawPathShadow(cairo_t* context, const core::Rect& extents) {
     const double left = extents.minX();
     const double top = extents.maxY();
     double scale = 1;
@@ -104,8 +103,7 @@ void drawPathShadow(cairo_t* context) {
     cairo_restore(context);
 }
 
-void fillWithGradient(cairo_t* context) {
-    const core::Rect extents = fillExtents(context);
+void fillWithGradient(cairo_t* context, const core::Rect& extents) {
     PatternHandle gradient(cairo_pattern_create_linear(0, extents.minY(), 0, extents.maxY()));
     cairo_pattern_add_color_stop_rgba(gradient.get(), 0, gradientBottom.red, gradientBottom.green,
                                       gradientBottom.blue, gradientBottom.alpha);
@@ -169,10 +167,12 @@ void drawDockSnow(cairo_t* context, const KelvaneScene& scene, const core::Rect&
     for (const DockSnowPatch& patch : patches) {
         addPatchToPath(context, patch);
     }
-    drawPathShadow(context);
+    // Finding the extents of a long curved path costs about as much as filling it.
+    const core::Rect extents = fillExtents(context);
+    drawPathShadow(context, extents);
     setSourceColour(context, fillColour);
     cairo_fill_preserve(context);
-    fillWithGradient(context);
+    fillWithGradient(context, extents);
     cairo_restore(context);
 }
 

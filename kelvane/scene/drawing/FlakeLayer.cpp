@@ -49,22 +49,14 @@ core::PixelRect writableBounds(cairo_t* context, cairo_surface_t* target,
     return {x, y, pixelRight - x, pixelBottom - y};
 }
 
-bool isPixelTarget(cairo_surface_t* target) {
-    return cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
-           cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
-}
-
-void blitIntoPixels(cairo_t* context, cairo_surface_t* target, const AxisMapping& mapping,
+void blitIntoPixels(cairo_t* context, const PixelTarget& pixels, const AxisMapping& mapping,
                     std::span<const Flake> flakes, double elapsedSeconds, FlakeSprites& sprites) {
+    cairo_surface_t* target = cairo_get_group_target(context);
+    FlakeBands bands;
+    bands.place(flakes, elapsedSeconds, mapping, cairo_image_surface_get_height(target), sprites);
     cairo_surface_flush(target);
-    const PixelTarget pixels{cairo_image_surface_get_data(target),
-                             cairo_image_surface_get_stride(target),
-                             writableBounds(context, target, mapping)};
-    for (const Flake& flake : flakes) {
-        const PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
-        if (!sprite.runs.empty()) {
-            blitOver(pixels, sprite);
-        }
+    for (int band = 0; band < bands.bandCount(); ++band) {
+        bands.blit(pixels, band);
     }
     cairo_surface_mark_dirty(target);
 }
@@ -89,6 +81,67 @@ void paintThroughCairo(cairo_t* context, const AxisMapping& mapping, std::span<c
 
 } // namespace
 
+void FlakeBands::place(std::span<const Flake> flakes, double elapsedSeconds,
+                       const AxisMapping& mapping, int targetHeight, FlakeSprites& sprites) {
+    placed.clear();
+    const int bands = std::max((targetHeight + rowsPerBand - 1) / rowsPerBand, 0);
+    bandStarts.assign(std::size_t(bands) + 1, 0);
+    // The bands of a sprite's rows that lie on the target, as [first, last].
+    const auto bandsOf = [targetHeight](const PlacedSprite& sprite) {
+        const int top = std::max(sprite.top, 0);
+        const int bottom = std::min(sprite.top + sprite.height, targetHeight);
+        return top < bottom ? std::pair{top / rowsPerBand, (bottom - 1) / rowsPerBand}
+                            : std::pair{0, -1};
+    };
+    for (const Flake& flake : flakes) {
+        PlacedSprite sprite = sprites.place(pixelPlacement(flake, elapsedSeconds, mapping));
+        if (sprite.runs.empty()) {
+            continue;
+        }
+        const auto [first, last] = bandsOf(sprite);
+        for (int band = first; band <= last; ++band) {
+            ++bandStarts[std::size_t(band) + 1];
+        }
+        placed.push_back(sprite);
+    }
+    for (std::size_t band = 1; band < bandStarts.size(); ++band) {
+        bandStarts[band] += bandStarts[band - 1];
+    }
+    inBands.resize(bandStarts.back());
+    std::vector<std::uint32_t> next(bandStarts.begin(), bandStarts.end() - 1);
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        const auto [first, last] = bandsOf(placed[index]);
+        for (int band = first; band <= last; ++band) {
+            inBands[next[std::size_t(band)]++] = static_cast<std::uint32_t>(index);
+        }
+    }
+}
+
+void FlakeBands::blit(const PixelTarget& target, int band) const {
+    const int top = std::max(band * rowsPerBand, target.writable.y);
+    const int bottom = std::min((band + 1) * rowsPerBand, target.writable.bottom());
+    if (top >= bottom) {
+        return;
+    }
+    PixelTarget rows = target;
+    rows.writable.y = top;
+    rows.writable.height = bottom - top;
+    for (std::uint32_t entry = bandStarts[std::size_t(band)];
+         entry < bandStarts[std::size_t(band) + 1]; ++entry) {
+        blitOver(rows, placed[inBands[entry]]);
+    }
+}
+
+std::optional<PixelTarget> pixelTargetOf(cairo_t* context, const AxisMapping& mapping) {
+    cairo_surface_t* target = cairo_get_group_target(context);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32) {
+        return std::nullopt;
+    }
+    return PixelTarget{cairo_image_surface_get_data(target), cairo_image_surface_get_stride(target),
+                       writableBounds(context, target, mapping)};
+}
+
 FlakePlacement scenePlacement(const Flake& flake, double elapsedSeconds) {
     FlakePlacement placement;
     placement.shape =
@@ -107,14 +160,15 @@ void drawFlakes(cairo_t* context, std::span<const Flake> flakes, double elapsedS
     if (flakes.empty()) {
         return;
     }
-    cairo_surface_t* target = cairo_get_group_target(context);
     const std::optional<AxisMapping> mapping = axisMapping(context);
+    const std::optional<PixelTarget> pixels =
+        mapping ? pixelTargetOf(context, *mapping) : std::nullopt;
     if (!mapping) {
         for (const Flake& flake : flakes) {
             FlakeSprites::drawShape(context, scenePlacement(flake, elapsedSeconds));
         }
-    } else if (isPixelTarget(target)) {
-        blitIntoPixels(context, target, *mapping, flakes, elapsedSeconds, sprites);
+    } else if (pixels) {
+        blitIntoPixels(context, *pixels, *mapping, flakes, elapsedSeconds, sprites);
     } else {
         paintThroughCairo(context, *mapping, flakes, elapsedSeconds, sprites);
     }

@@ -50,26 +50,36 @@ std::uint64_t keyOf(FlakeShape shape, int colourIndex, long sizeStep, long lineS
     return key;
 }
 
-// The image's runs of non-transparent pixels, row by row, and their values.
+// The image's painted pixels as one run per row, from its first painted pixel to its last: the
+// transparent pixels between leave what they are blitted onto as it is, and one longer run
+// costs less to blit than several short ones.
 void readPaintedRuns(cairo_surface_t* image, std::vector<SpriteRun>& runs,
                      std::vector<std::uint32_t>& values) {
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
     for (int row = 0; row < cairo_image_surface_get_height(image); ++row) {
-        for (int column = 0; column < cairo_image_surface_get_width(image); ++column) {
+        const auto pixel = [&](int column) {
             std::uint32_t value = 0;
             std::memcpy(&value, data + row * stride + 4 * column, sizeof value);
-            if (value == 0) {
-                continue;
-            }
-            SpriteRun* last = runs.empty() ? nullptr : &runs.back();
-            if (last && last->row == row && last->column + last->count == column) {
-                ++last->count;
-            } else {
-                runs.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(column),
-                                1, static_cast<std::uint32_t>(values.size())});
-            }
-            values.push_back(value);
+            return value;
+        };
+        int first = 0;
+        while (first < width && pixel(first) == 0) {
+            ++first;
+        }
+        int end = width;
+        while (end > first && pixel(end - 1) == 0) {
+            --end;
+        }
+        if (first == end) {
+            continue;
+        }
+        runs.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(first),
+                        static_cast<std::int16_t>(end - first),
+                        static_cast<std::uint32_t>(values.size())});
+        for (int column = first; column < end; ++column) {
+            values.push_back(pixel(column));
         }
     }
 }

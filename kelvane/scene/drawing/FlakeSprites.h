@@ -25,9 +25,9 @@ struct FlakePlacement {
     int colourIndex = 0;  // into the flake colour ramp
 };
 
-// One row's run of painted pixels of a sprite: most of a sprite's square is transparent, so
-// blitting only these is what keeps thousands of flakes cheap, and a run blends its pixels in
-// one tight loop.
+// One row's run of a sprite's pixels, from its first painted pixel to its last: most of a
+// sprite's square is transparent, so blitting only these is what keeps thousands of flakes
+// cheap, and a run blends its pixels in one tight loop.
 struct SpriteRun {
     std::int16_t row = 0;
     std::int16_t column = 0; // of its first pixel

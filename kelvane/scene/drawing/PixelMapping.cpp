@@ -1,5 +1,6 @@
 #include "kelvane/scene/drawing/PixelMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -29,6 +30,42 @@ std::optional<AxisMapping> axisMapping(cairo_t* context) {
     cairo_surface_get_device_offset(target, &deviceOffsetX, &deviceOffsetY);
     return AxisMapping{matrix.xx * deviceScaleX, matrix.x0 * deviceScaleX + deviceOffsetX,
                        matrix.y0 * deviceScaleY + deviceOffsetY, matrix.yy < 0 ? -1.0 : 1.0};
+}
+
+std::optional<std::vector<core::PixelRect>> clipPixelBoxes(cairo_t* context, int targetWidth,
+                                                           int targetHeight) {
+    cairo_save(context);
+    usePixelSpace(context);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
+    cairo_restore(context);
+    std::optional<std::vector<core::PixelRect>> boxes;
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        boxes.emplace();
+        for (int index = 0; index < list->num_rectangles; ++index) {
+            const cairo_rectangle_t& rectangle = list->rectangles[index];
+            const long left = std::lround(rectangle.x);
+            const long top = std::lround(rectangle.y);
+            const long right = std::lround(rectangle.x + rectangle.width);
+            const long bottom = std::lround(rectangle.y + rectangle.height);
+            constexpr double tolerance = 1e-6;
+            if (std::abs(rectangle.x - left) > tolerance ||
+                std::abs(rectangle.y - top) > tolerance ||
+                std::abs(rectangle.x + rectangle.width - right) > tolerance ||
+                std::abs(rectangle.y + rectangle.height - bottom) > tolerance) {
+                boxes.reset();
+                break;
+            }
+            const int x = static_cast<int>(std::clamp<long>(left, 0, targetWidth));
+            const int y = static_cast<int>(std::clamp<long>(top, 0, targetHeight));
+            const int endX = static_cast<int>(std::clamp<long>(right, 0, targetWidth));
+            const int endY = static_cast<int>(std::clamp<long>(bottom, 0, targetHeight));
+            if (x < endX && y < endY) {
+                boxes->push_back({x, y, endX - x, endY - y});
+            }
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    return boxes;
 }
 
 void usePixelSpace(cairo_t* context) {

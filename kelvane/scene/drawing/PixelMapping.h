@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/PixelRect.h"
 
 #include <cairo.h>
 #include <optional>
+#include <vector>
 
 namespace kelvane {
 
@@ -25,6 +27,11 @@ struct AxisMapping {
 // None when the context rotates, shears, mirrors x or scales the axes differently. Includes
 // the device scale and offset of the context's current target.
 std::optional<AxisMapping> axisMapping(cairo_t* context);
+
+// The context's clip as rectangles of whole target pixels, within the target's size; none when
+// it is no such set of rectangles (a path, or edges between pixels).
+std::optional<std::vector<core::PixelRect>> clipPixelBoxes(cairo_t* context, int targetWidth,
+                                                           int targetHeight);
 
 // Sets the context's user space to the target's pixels (y down, no device transform).
 void usePixelSpace(cairo_t* context);

@@ -44,18 +44,31 @@ cairo_surface_t* ResizedPictures::resized(cairo_surface_t* source, int widthPixe
     return entries.back().image.get();
 }
 
-void ResizedPictures::draw(cairo_t* context, cairo_surface_t* picture, const core::Rect& rect,
-                           double opacity) {
+std::optional<ResizedPictures::Placed> ResizedPictures::place(cairo_t* context,
+                                                              cairo_surface_t* picture,
+                                                              const core::Rect& rect,
+                                                              double opacity) {
     const std::optional<AxisMapping> mapping = axisMapping(context);
     if (!mapping) {
-        drawPictureInRect(context, picture, rect, opacity);
-        return;
+        return std::nullopt;
     }
     const core::Rect pixels = mapping->pixelRect(rect);
     const int widthPixels = static_cast<int>(std::lround(pixels.width()));
     const int heightPixels = static_cast<int>(std::lround(pixels.height()));
-    if (cairo_surface_t* image = resized(picture, widthPixels, heightPixels, opacity)) {
-        paintOnPixels(context, image, std::round(pixels.minX()), std::round(pixels.minY()), 1);
+    cairo_surface_t* image = resized(picture, widthPixels, heightPixels, opacity);
+    if (!image) {
+        return std::nullopt;
+    }
+    return Placed{image, static_cast<int>(std::lround(pixels.minX())),
+                  static_cast<int>(std::lround(pixels.minY()))};
+}
+
+void ResizedPictures::draw(cairo_t* context, cairo_surface_t* picture, const core::Rect& rect,
+                           double opacity) {
+    if (!axisMapping(context)) {
+        drawPictureInRect(context, picture, rect, opacity);
+    } else if (const std::optional<Placed> placed = place(context, picture, rect, opacity)) {
+        paintOnPixels(context, placed->image, placed->left, placed->top, 1);
     }
 }
 

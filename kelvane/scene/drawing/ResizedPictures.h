@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 
 #include <cairo.h>
+#include <optional>
 #include <vector>
 
 namespace kelvane {
@@ -21,6 +22,16 @@ public:
     // (a soft picture moving by a fraction of a pixel a frame shows no steps); otherwise the
     // picture is scaled as it is painted.
     void draw(cairo_t* context, cairo_surface_t* picture, const core::Rect& rect, double opacity);
+
+    // The resized copy draw paints and the target pixel of its top-left corner; none when the
+    // context does more than translate and scale, or no copy could be made.
+    struct Placed {
+        cairo_surface_t* image = nullptr;
+        int left = 0;
+        int top = 0;
+    };
+    std::optional<Placed> place(cairo_t* context, cairo_surface_t* picture, const core::Rect& rect,
+                                double opacity);
 
     std::size_t count() const { return entries.size(); }
 

@@ -6,10 +6,14 @@
 #include "kelvane/scene/drawing/ChristmasLights.h"
 #include "kelvane/scene/drawing/ClockLayer.h"
 #include "kelvane/scene/drawing/CloudLayer.h"
+#include "kelvane/scene/drawing/CloudPixels.h"
 #include "kelvane/scene/drawing/Colour.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/PicturePainting.h"
+#include "kelvane/scene/drawing/PixelMapping.h"
+
+#include <algorithm>
 
 namespace kelvane {
 namespace {
@@ -18,6 +22,21 @@ constexpr core::Colour backgroundColour{0.08, 0.18, 0.31, 1};
 
 double backingScaleOrOne(const DrawContext& drawContext) {
     return drawContext.backingScale.value_or(1);
+}
+
+// The windows are transparent: erase what was painted before.
+void clear(cairo_t* context) {
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(context, 0, 0, 0, 0);
+    cairo_paint(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+}
+
+// The part of the box in the band's rows.
+core::PixelRect rowsOf(const core::PixelRect& box, int band) {
+    const int top = std::max(box.y, band * FlakeBands::rowsPerBand);
+    const int bottom = std::min(box.bottom(), (band + 1) * FlakeBands::rowsPerBand);
+    return {box.x, top, box.width, std::max(bottom - top, 0)};
 }
 
 void fillBounds(cairo_t* context, const core::Rect& bounds, const core::Colour& colour) {
@@ -60,25 +79,74 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
     useSceneCoordinates(context, bounds);
     cairo_rectangle(context, dirty.minX(), dirty.minY(), dirty.width(), dirty.height());
     cairo_clip(context);
-    // The windows are transparent: erase what was painted before.
-    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(context, 0, 0, 0, 0);
-    cairo_paint(context);
-    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-
-    drawPictureLayers(context, scene, drawContext);
-    // The shade darkens the picture and the lights, not the weather drawn after it.
-    if (scene.shade() > 0) {
-        fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
+    // Without a picture, lights, shade or walk, the weather's bands clear themselves.
+    const bool weatherOnly =
+        !scene.background() && !scene.showsTree() && scene.shade() <= 0 && !scene.walk();
+    if (!weatherOnly) {
+        clear(context);
+        drawPictureLayers(context, scene, drawContext);
+        // The shade darkens the picture and the lights, not the weather drawn after it.
+        if (scene.shade() > 0) {
+            fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
+        }
+        drawWalk(context, scene, drawContext);
     }
-    drawWalk(context, scene, drawContext);
-    drawClouds(context, scene, pictures);
-    drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
+    drawWeather(context, scene, weatherOnly ? Clearing::byBand : Clearing::done);
     if (scene.showsClock()) {
         drawClock(context, scene, drawContext, texts);
     }
     cairo_restore(context);
     pictures.endFrame();
+}
+
+// A pixel target is painted band by band, each band's clearing, clouds and flakes while its
+// pixels are in cache: a whole frame's pixels are far more than a cache holds, and blitting
+// thousands of flakes all over it would fetch each row from memory again and again. The
+// pixels are written directly, as Cairo's over would write them, since a Cairo call per band
+// and layer would cost more than the pixels themselves.
+void SceneRenderer::drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing) {
+    const std::optional<AxisMapping> mapping = axisMapping(context);
+    const std::optional<PixelTarget> pixels =
+        mapping ? pixelTargetOf(context, *mapping) : std::nullopt;
+    cairo_surface_t* target = cairo_get_group_target(context);
+    const std::optional<std::vector<core::PixelRect>> boxes =
+        pixels ? clipPixelBoxes(context, cairo_image_surface_get_width(target),
+                                cairo_image_surface_get_height(target))
+               : std::nullopt;
+    const std::optional<std::vector<ResizedPictures::Placed>> clouds =
+        boxes ? placedClouds(context, scene, pictures) : std::nullopt;
+    if (!clouds) {
+        if (clearing == Clearing::byBand) {
+            clear(context);
+        }
+        drawClouds(context, scene, pictures);
+        drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
+        return;
+    }
+    std::vector<PlacedImage> cloudImages;
+    for (const ResizedPictures::Placed& cloud : *clouds) {
+        cairo_surface_flush(cloud.image);
+        cloudImages.push_back({cairo_image_surface_get_data(cloud.image),
+                               cairo_image_surface_get_stride(cloud.image),
+                               cairo_image_surface_get_width(cloud.image),
+                               cairo_image_surface_get_height(cloud.image), cloud.left, cloud.top});
+    }
+    flakeBands.place(scene.flakes(), scene.elapsed(), *mapping,
+                     cairo_image_surface_get_height(target), flakeSprites);
+    cairo_surface_flush(target);
+    const CloudGround ground =
+        clearing == Clearing::byBand ? CloudGround::clear : CloudGround::painted;
+    const core::PixelRect& writable = pixels->writable;
+    for (int band = writable.y / FlakeBands::rowsPerBand;
+         band * FlakeBands::rowsPerBand < writable.bottom(); ++band) {
+        for (const core::PixelRect& box : *boxes) {
+            PixelTarget piece = *pixels;
+            piece.writable = rowsOf(box, band);
+            paintCloudPixels(piece, cloudImages, ground);
+        }
+        flakeBands.blit(*pixels, band);
+    }
+    cairo_surface_mark_dirty(target);
 }
 
 void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scene,

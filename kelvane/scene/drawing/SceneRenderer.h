@@ -7,6 +7,7 @@
 
 #include "kelvane/scene/KelvaneScene.h"
 #include "kelvane/scene/drawing/DrawContext.h"
+#include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/FlakeSprites.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
 #include "kelvane/scene/drawing/ResizedPictures.h"
@@ -29,12 +30,16 @@ public:
                                  const DrawContext& drawContext);
 
 private:
+    // Whether the weather's layers clear what they paint over first.
+    enum class Clearing { done, byBand };
+    void drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing);
     void drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
                            const DrawContext& drawContext);
     void drawWalk(cairo_t* context, const KelvaneScene& scene, const DrawContext& drawContext);
 
     KelvaneTextCache& texts;
     FlakeSprites flakeSprites;
+    FlakeBands flakeBands;
     ResizedPictures pictures;
 };
 

@@ -175,6 +175,22 @@ TEST_F(DockSnowTest, TheSnowWindowFloatsJustAboveTheDockWhileSnowIsSeen) {
     EXPECT_EQ(snowWindows.made.size(), 1u);
 }
 
+TEST_F(DockSnowTest, TheSnowWindowIsRedrawnOnlyWhenItsSnowChanges) {
+    settleSnowOnTheLeft();
+    const auto& snow = *snowWindows.made.front();
+    const int requests = snow.displayRequests;
+    scene(0).advance(0.1);
+    dock.refreshSnowWindow(scene(0));
+    EXPECT_EQ(snow.displayRequests, requests) << "the snow lies as it lay";
+
+    WeatherOptions melting = scene(0).options();
+    melting.retainSnow = false;
+    scene(0).setOptions(melting);
+    scene(0).advance(0.1);
+    dock.refreshSnowWindow(scene(0));
+    EXPECT_EQ(snow.displayRequests, requests + 1) << "the snow melts";
+}
+
 TEST_F(DockSnowTest, StoppingHidesTheSnowWindowsAndARemovedSceneLosesItsWindow) {
     settleSnowOnTheLeft();
     const auto& snow = *snowWindows.made.front();

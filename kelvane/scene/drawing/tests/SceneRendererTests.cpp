@@ -58,6 +58,33 @@ TEST(SceneRendererTests, OnlyTheDirtyRectangleIsRepainted) {
     EXPECT_EQ(paintedPixels(frame.surface.get()), 64 * 48 - 16 * 8);
 }
 
+TEST(SceneRendererTests, PixelsWrittenStraightIntoAnImageAreThoseCairoPaints) {
+    core::testing::TemporaryFolder folder;
+    const auto texture = testing::loadTestCloudTexture(folder);
+    ASSERT_TRUE(texture);
+    auto scene = makeShowerScene({.viewSize = {480, 270}, .flakeCount = 300}, texture);
+    DrawContext drawContext;
+    drawContext.backingScale = 1;
+    Frame direct(480, 270);
+    direct.fillOpaqueRed();
+    SceneRenderer directRenderer;
+    directRenderer.draw(direct.context.get(), *scene, drawContext);
+
+    // A recording surface has no pixels at hand, so everything goes through Cairo.
+    const cairo_rectangle_t extents{0, 0, 480, 270};
+    SurfaceHandle recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    ContextHandle recorder(cairo_create(recording.get()));
+    SceneRenderer cairoRenderer;
+    cairoRenderer.draw(recorder.get(), *scene, drawContext);
+    recorder.reset();
+    Frame replayed(480, 270);
+    cairo_set_source_surface(replayed.context.get(), recording.get(), 0, 0);
+    cairo_paint(replayed.context.get());
+
+    EXPECT_TRUE(testing::samePixels(direct.surface.get(), replayed.surface.get()));
+    EXPECT_GT(paintedPixels(direct.surface.get()), 480 * 270 / 10) << "clouds and flakes";
+}
+
 // A solid picture standing in for a loaded one.
 std::shared_ptr<const CairoPicture> solidPicture(int width, int height) {
     SurfaceHandle image = makeImageSurface(CAIRO_FORMAT_ARGB32, width, height);
