@@ -10,29 +10,12 @@ set -euo pipefail
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 # shellcheck source=../tests/e2e/tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
+# shellcheck source=bench-lib.sh
+source "$KELVANE_SOURCE_DIR/tockwell/native/bench/bench-lib.sh"
 
 REFERENCE="$KELVANE_BUILD_DIR/bin/tockwell-reference-view"
 seconds=${TOCKWELL_BENCH_SECONDS:-20}
 settle=${TOCKWELL_BENCH_SETTLE:-5}
-
-# The process and its descendants.
-process_tree() {
-  local child
-  echo "$1"
-  for child in $(pgrep -P "$1" 2>/dev/null); do
-    process_tree "$child"
-  done
-}
-
-# PSS in kB of a process tree.
-pss_of_tree() {
-  local total=0 pid value
-  for pid in $(process_tree "$1"); do
-    value=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
-    total=$((total + ${value:-0}))
-  done
-  echo "$total"
-}
 
 # CPU clock ticks (user + system) spent so far by a process tree; with a name, only by
 # its processes of that name.

@@ -17,6 +17,7 @@ function createTockwellApp(view, bridge) {
   var editor = null;
   var snoozeShown = false;
   var shownMinute = null;
+  var shownSecond = null;
   var checker = ClockRules.createAlarmChecker();
   var sleepMode = NightMode.load();
   var preventSleepEnabled = false;
@@ -46,11 +47,17 @@ function createTockwellApp(view, bridge) {
     checkAlarms(now);
   }
 
-  // Runs at every half second of the clock, so that the colon blinks with its seconds.
-  function blinkColon() {
+  // Runs at every half second of the clock, so that the colon blinks with its seconds; the
+  // digits and the alarm check follow each new second in the same wake-up.
+  function tick() {
     var now = Date.now();
     view.setColonLit(ClockRules.colonLit(new Date(now)));
-    setTimeout(blinkColon, COLON_HALF_MILLISECONDS - (now % COLON_HALF_MILLISECONDS));
+    var second = Math.floor(now / CLOCK_MILLISECONDS);
+    if (second !== shownSecond) {
+      shownSecond = second;
+      updateClock();
+    }
+    setTimeout(tick, COLON_HALF_MILLISECONDS - (now % COLON_HALF_MILLISECONDS));
   }
 
   function checkAlarms(now) {
@@ -503,9 +510,7 @@ function createTockwellApp(view, bridge) {
     bindHandlers();
     use24HourFormat = Storage.readPlain(FORMAT_KEY) !== "false";
     view.setFormat(use24HourFormat);
-    updateClock();
-    setInterval(updateClock, CLOCK_MILLISECONDS);
-    blinkColon();
+    tick();
     // initWakeHelper below synchronises the wake schedule once the helper's state is known.
     showAlarmList();
     view.setSleepControls(sleepMode);

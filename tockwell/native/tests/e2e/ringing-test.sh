@@ -41,13 +41,6 @@ clock_runs_within() {
 # notified N, closed N: at least N notifications sent, withdrawn.
 notified() { [ "$(grep -c "^notify" "$notifications")" -ge "$1" ]; }
 closed() { [ "$(grep -c "^close" "$notifications")" -ge "$1" ]; }
-# The ringing view's blue Stop button (it shakes a little, so only its colour counts).
-ringing_shown() {
-  local red green blue
-  read -r red green blue <<<"$(window_pixel "$TOCKWELL_WINDOW" 470 425)"
-  [ "$blue" -gt 200 ] && [ "$red" -lt 80 ] && [ "$green" -gt 120 ]
-}
-ringing_closed() { ! ringing_shown; }
 
 notification_id() { grep "^notify" "$notifications" | tail -1 | cut -d' ' -f2; }
 

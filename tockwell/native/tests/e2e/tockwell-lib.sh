@@ -101,6 +101,14 @@ pixel_is() {
   [ "$(window_pixel "$TOCKWELL_WINDOW" "$1" "$2")" = "$3" ]
 }
 
+# The ringing view's blue Stop button (it shakes a little, so only its colour counts).
+ringing_shown() {
+  local red green blue
+  read -r red green blue <<<"$(window_pixel "$TOCKWELL_WINDOW" 470 425)"
+  [ "$blue" -gt 200 ] && [ "$red" -lt 80 ] && [ "$green" -gt 120 ]
+}
+ringing_closed() { ! ringing_shown; }
+
 # The labels of the application menu that Tockwell exports on the session bus.
 exported_menu() {
   gdbus call --session --dest local.chronelle.clock \
