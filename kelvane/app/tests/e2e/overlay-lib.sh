@@ -43,6 +43,11 @@ kelvane_overlay_geometries() {
   done | sort -n
 }
 
+# Succeeds when the overlays on screen are exactly GEOMETRIES (lines of "x y width height").
+has_overlay_geometries() {
+  [ "$(kelvane_overlay_geometries "$1")" = "$2" ]
+}
+
 # The virtual desktop's background colour, as `pixel` prints it.
 desktop_background="53 80 110"
 

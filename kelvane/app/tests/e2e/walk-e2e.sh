@@ -31,8 +31,10 @@ right_monitor "$KELVANE_SESSION_DIR/bare-right.png"
 "$(kelvane_executable)" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
 kelvane=$!
 trap 'stop_process $kelvane' EXIT
-wait_for 10 "the left monitor's overlay" has_overlay_count "$kelvane" 1
-expect_equal "$(kelvane_overlay_geometries "$kelvane")" "0 0 1920 1079" "the walking overlay"
+# Only the left monitor's overlay, above its panel; polled, since a window just mapped may
+# not yet answer every query.
+wait_for 10 "the walking overlay at 0 0 1920 1079" \
+  has_overlay_geometries "$kelvane" "0 0 1920 1079"
 
 # The man walks about 33 points a second on a 1920-point-wide picture.
 sleep 12
