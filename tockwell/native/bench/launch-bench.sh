@@ -43,10 +43,21 @@ cpu_of_tree() {
     'BEGIN { printf "%.2f %.2f\n", 100 * total / rate / s, 100 * web / rate / s }'
 }
 
+# poll_until SECONDS WHAT CMD...: like wait_for, but every 10 ms, so that a first paint is
+# timed to about the cost of one check instead of to a tenth of a second.
+poll_until() {
+  local seconds="$1" what="$2"
+  local deadline=$((SECONDS + seconds))
+  shift 2
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "timed out after ${seconds}s waiting for $what"
+    sleep 0.01
+  done
+}
+
+# painted X Y: whether the screen shows the page, not the desktop, at (X, Y).
 painted() {
-  local x y
-  read -r x y _ <<<"$(window_geometry "$1")"
-  [ "$(pixel $((x + 350)) $((y + 200)))" != "$BACKGROUND" ]
+  [ "$(pixel "$1" "$2")" != "$BACKGROUND" ]
 }
 
 peak_pss_mb() {
@@ -61,13 +72,13 @@ peak_pss_mb() {
 
 # launch NAME BINARY: starts it, waits for its painted window; sets PID and PAINT_MS.
 launch() {
-  local started window
+  local started x y
   started=$(date +%s%N)
   "$2" >>"$KELVANE_SESSION_DIR/$1.log" 2>&1 &
   PID=$!
-  wait_for 30 "the window of $1" main_window_of "$PID"
-  window=$(main_window_of "$PID")
-  wait_for 30 "the first painted page of $1" painted "$window"
+  poll_until 30 "the window of $1" main_window_of "$PID"
+  read -r x y _ <<<"$(window_geometry "$(main_window_of "$PID")")"
+  poll_until 30 "the first painted page of $1" painted $((x + 350)) $((y + 200))
   PAINT_MS=$((($(date +%s%N) - started) / 1000000))
 }
 
