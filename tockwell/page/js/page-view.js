@@ -242,7 +242,6 @@ function createPageView(root) {
   // ringing: { time, label, snoozeOffered }, or null to hide the view.
   function setRinging(ringing) {
     elements.notification.hidden = ringing === null;
-    elements.clock.classList.toggle("covered", ringing !== null);
     if (ringing === null) {
       stopRingingMotion();
       return;
