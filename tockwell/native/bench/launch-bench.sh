@@ -14,6 +14,9 @@ source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 source "$KELVANE_SOURCE_DIR/tockwell/native/bench/bench-lib.sh"
 
 REFERENCE="$KELVANE_BUILD_DIR/bin/tockwell-reference-view"
+# Every wait looks again after 10 ms, so that a first paint is timed to about the cost of
+# one look rather than to a tenth of a second.
+WAIT_FOR_STEP=0.01
 seconds=${TOCKWELL_BENCH_SECONDS:-20}
 settle=${TOCKWELL_BENCH_SETTLE:-5}
 
@@ -43,18 +46,6 @@ cpu_of_tree() {
     'BEGIN { printf "%.2f %.2f\n", 100 * total / rate / s, 100 * web / rate / s }'
 }
 
-# poll_until SECONDS WHAT CMD...: like wait_for, but every 10 ms, so that a first paint is
-# timed to about the cost of one check instead of to a tenth of a second.
-poll_until() {
-  local seconds="$1" what="$2"
-  local deadline=$((SECONDS + seconds))
-  shift 2
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || fail "timed out after ${seconds}s waiting for $what"
-    sleep 0.01
-  done
-}
-
 # painted X Y: whether the screen shows the page, not the desktop, at (X, Y).
 painted() {
   [ "$(pixel "$1" "$2")" != "$BACKGROUND" ]
@@ -70,15 +61,17 @@ peak_pss_mb() {
   echo $((peak / 1024))
 }
 
-# launch NAME BINARY: starts it, waits for its painted window; sets PID and PAINT_MS.
+# launch NAME BINARY: starts it, waits for its painted window; sets PID, WINDOW_MS (its
+# window mapped) and PAINT_MS (the page painted in it).
 launch() {
   local started x y
   started=$(date +%s%N)
   "$2" >>"$KELVANE_SESSION_DIR/$1.log" 2>&1 &
   PID=$!
-  poll_until 30 "the window of $1" main_window_of "$PID"
+  wait_for 30 "the window of $1" main_window_of "$PID"
+  WINDOW_MS=$((($(date +%s%N) - started) / 1000000))
   read -r x y _ <<<"$(window_geometry "$(main_window_of "$PID")")"
-  poll_until 30 "the first painted page of $1" painted $((x + 350)) $((y + 200))
+  wait_for 30 "the first painted page of $1" painted $((x + 350)) $((y + 200))
   PAINT_MS=$((($(date +%s%N) - started) / 1000000))
 }
 
@@ -99,7 +92,7 @@ measure() {
     sleep "$settle"
     cpu=$(cpu_of_tree "$PID")
     result[$1.cpu.$run]=${cpu% *}
-    echo "$1, $run: first painted page after $PAINT_MS ms; PSS ${result[$1.pss.$run]} MB;" \
+    echo "$1, $run: window after $WINDOW_MS ms, first painted page after $PAINT_MS ms; PSS ${result[$1.pss.$run]} MB;" \
       "CPU ${cpu% *} % of a core (web process ${cpu#* } %)"
     finish
   done
