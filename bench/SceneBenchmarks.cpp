@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,8 +157,14 @@ std::unique_ptr<KelvaneScene> walkScene() {
 // One walk frame as the overlay draws it: the box the travellers move in, on whole pixels as
 // the window asks for it, and (side by side) the whole frame it would cost without it. Twenty
 // walk seconds from half way, after two seconds that make the figures' images of every gait
-// frame: run longer, the walkers would leave the picture and only their prints be drawn.
-void drawWalkFrame(benchmark::State& state, bool wholeFrame) {
+// frame: run longer, the walkers would leave the picture and only their prints be drawn. The
+// live overlay draws one frame in 33 ms, between which other programs empty the caches: the
+// cold runs write 64 MB between frames (not timed).
+enum class Repaint { travellers, wholeFrame };
+enum class Caches { warm, emptied };
+void drawWalkFrame(benchmark::State& state, Repaint repaint, Caches caches) {
+    const bool wholeFrame = repaint == Repaint::wholeFrame;
+    std::vector<unsigned char> otherWork(caches == Caches::emptied ? 64u << 20 : 0);
     const auto scene = walkScene();
     FrameSurface frame;
     SceneRenderer renderer;
@@ -178,16 +185,27 @@ void drawWalkFrame(benchmark::State& state, bool wholeFrame) {
         drawFrame();
     }
     for (auto iteration : state) {
+        if (!otherWork.empty()) {
+            state.PauseTiming();
+            for (std::size_t at = 0; at < otherWork.size(); at += 64) {
+                otherWork[at] += 1;
+            }
+            state.ResumeTiming();
+        }
         drawFrame();
     }
     const auto* walk = dynamic_cast<const KelvaneWalk*>(scene->walk().get());
     state.counters["prints"] = walk ? walk->trackCount() : 0;
 }
-BENCHMARK_CAPTURE(drawWalkFrame, travellers, false)
+BENCHMARK_CAPTURE(drawWalkFrame, travellers, Repaint::travellers, Caches::warm)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(drawWalkFrame, wholeFrame, true)
+BENCHMARK_CAPTURE(drawWalkFrame, travellersCold, Repaint::travellers, Caches::emptied)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(drawWalkFrame, wholeFrame, Repaint::wholeFrame, Caches::warm)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
     ->Repetitions(3);

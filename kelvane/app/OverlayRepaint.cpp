@@ -11,9 +11,10 @@ OverlayRepaint::OverlayRepaint(KelvaneScene& overlayScene, desktop::OverlayWindo
 
 void OverlayRepaint::step(double seconds) {
     stepping = true;
+    stepRepaint.clear();
     scene.advance(seconds);
     stepping = false;
-    window.displayIfNeeded();
+    window.display(stepRepaint);
 }
 
 void OverlayRepaint::request(const core::Rect& region) {
@@ -24,9 +25,8 @@ void OverlayRepaint::request(const core::Rect& region) {
         window.setNeedsDisplay(region);
         return;
     }
-    for (const core::Rect& rectangle : damage.afterStep(scene, region)) {
-        window.setNeedsDisplay(rectangle);
-    }
+    const std::vector<core::Rect> narrowed = damage.afterStep(scene, region);
+    stepRepaint.insert(stepRepaint.end(), narrowed.begin(), narrowed.end());
 }
 
 } // namespace kelvane

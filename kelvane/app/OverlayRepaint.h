@@ -7,6 +7,8 @@
 #include "kelvane/scene/SceneDamage.h"
 #include "platform/desktop/OverlayWindow.h"
 
+#include <vector>
+
 namespace kelvane {
 
 class OverlayRepaint {
@@ -28,6 +30,7 @@ private:
     desktop::OverlayWindow& window;
     SceneDamage damage;
     bool stepping = false;
+    std::vector<core::Rect> stepRepaint; // what the step in progress asked for, narrowed
 };
 
 } // namespace kelvane

@@ -107,17 +107,14 @@ void GtkOverlayWindow::reportShowing() const {
 }
 
 void GtkOverlayWindow::setNeedsDisplay(const core::Rect& rect) {
-    const core::Rect device = core::flippedRect(rect, screenFrame.height()).integral();
-    const GdkRectangle asked{int(device.minX()), int(device.minY()), int(device.width()),
-                             int(device.height())};
-    askToPaint(asked);
+    askToPaint(windowPoints(rect));
 }
 
 void GtkOverlayWindow::setNeedsDisplayWhole() {
     askToPaint(wholeArea);
 }
 
-// The shared frame is painted from the main loop, or at once by displayIfNeeded, without
+// The shared frame is painted from the main loop, or at once by display, without
 // GTK's frame clock and draw signal; GDK's buffers go through GTK as usual.
 void GtkOverlayWindow::askToPaint(const GdkRectangle& rectangle) {
     if (paintPath == PaintPath::gtkBuffer) {
@@ -131,12 +128,24 @@ void GtkOverlayWindow::askToPaint(const GdkRectangle& rectangle) {
     }
 }
 
-void GtkOverlayWindow::displayIfNeeded() {
+// No main-loop source is made for what is painted at once.
+void GtkOverlayWindow::display(std::span<const core::Rect> rects) {
+    if (paintPath == PaintPath::gtkBuffer) {
+        for (const core::Rect& rect : rects) {
+            setNeedsDisplay(rect);
+        }
+        return;
+    }
+    for (const core::Rect& rect : rects) {
+        addPending(windowPoints(rect));
+    }
     if (paintSource != 0) {
         g_source_remove(paintSource);
         paintSource = 0;
-        paintPending();
+    } else if (rects.empty()) {
+        return;
     }
+    paintPending();
 }
 
 gboolean GtkOverlayWindow::paintSoon(gpointer self) {
@@ -274,6 +283,11 @@ core::Rect GtkOverlayWindow::dirtyPoints(const GdkRectangle& rectangle) const {
     return core::flippedRect(
         core::Rect(rectangle.x, rectangle.y, rectangle.width, rectangle.height),
         screenFrame.height());
+}
+
+GdkRectangle GtkOverlayWindow::windowPoints(const core::Rect& rect) const {
+    const core::Rect device = core::flippedRect(rect, screenFrame.height()).integral();
+    return {int(device.minX()), int(device.minY()), int(device.width()), int(device.height())};
 }
 
 // Only the shared frame paints from what was asked for; GDK's buffers keep their own record.

@@ -28,7 +28,7 @@ public:
     bool isShowing() const override;
     void setNeedsDisplay(const core::Rect& rect) override;
     void setNeedsDisplayWhole() override;
-    void displayIfNeeded() override;
+    void display(std::span<const core::Rect> rects) override;
 
 private:
     static void compositedChanged(GdkScreen* screen, gpointer self);
@@ -47,6 +47,8 @@ private:
     void addPending(const GdkRectangle& rectangle);
     // A rectangle of the window's y-down points as the draw handler's y-up dirty rectangle.
     core::Rect dirtyPoints(const GdkRectangle& rectangle) const;
+    // A y-up rectangle as whole y-down points of the window, covering it.
+    GdkRectangle windowPoints(const core::Rect& rect) const;
     void placeWindow();
     void updateMapping();
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 using cairo_t = struct _cairo;
 
@@ -36,8 +37,9 @@ public:
     // Rectangles in the window's bottom-left, y-up points.
     virtual void setNeedsDisplay(const core::Rect& rect) = 0;
     virtual void setNeedsDisplayWhole() = 0;
-    // Paints what was asked for now rather than at the next frame, where the window can.
-    virtual void displayIfNeeded() = 0;
+    // Paints the rectangles, with whatever else was asked for, now rather than at the next
+    // frame, where the window can; elsewhere they are asked for as by setNeedsDisplay.
+    virtual void display(std::span<const core::Rect> rects) = 0;
 };
 
 class WindowFactory {

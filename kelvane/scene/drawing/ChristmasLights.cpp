@@ -94,4 +94,13 @@ void drawChristmasLights(cairo_t* context, const TreeAnchor& anchor) {
     cairo_restore(context);
 }
 
+bool christmasLightsMeetClip(cairo_t* context, const TreeAnchor& anchor) {
+    cairo_save(context);
+    cairo_translate(context, anchor.top.x, anchor.top.y);
+    cairo_scale(context, anchor.lightScale, anchor.lightScale);
+    const bool meets = clipMeetsLights(context);
+    cairo_restore(context);
+    return meets;
+}
+
 } // namespace kelvane

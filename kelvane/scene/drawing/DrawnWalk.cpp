@@ -1,6 +1,7 @@
 #include "kelvane/scene/drawing/DrawnWalk.h"
 
 #include "kelvane/scene/drawing/Colour.h"
+#include "kelvane/scene/drawing/PixelMapping.h"
 #include "kelvane/scene/drawing/TrackDrawing.h"
 
 #include <cmath>
@@ -143,15 +144,25 @@ void paintSled(cairo_t* context, const CairoPicture* sled, const CairoPicture* r
 
 DrawnWalk::DrawnWalk(std::shared_ptr<const WalkSprites> sprites) : pictures(std::move(sprites)) {}
 
-void DrawnWalk::draw(cairo_t* context, const core::Rect& picture) const {
-    if (!context || !(picture.height() > 0) || !(picture.width() > 0)) {
+// On stale ground the prints' image replaces the clip's pixels when it covers them; anything
+// else is cleared first.
+void DrawnWalk::draw(cairo_t* context, const core::Rect& picture, WalkGround ground) const {
+    if (!context) {
+        return;
+    }
+    const bool drawable = picture.height() > 0 && picture.width() > 0;
+    if (ground == WalkGround::stale && !(drawable && printLayer.covers(context, picture))) {
+        clearClip(context);
+        ground = WalkGround::ready;
+    }
+    if (!drawable) {
         return;
     }
     cairo_save(context);
     cairo_rectangle(context, picture.minX(), picture.minY(), picture.width(), picture.height());
     cairo_clip(context);
     const double unit = picture.height() * referenceHeight();
-    printLayer.draw(context, tracks(), picture, unit);
+    printLayer.draw(context, tracks(), picture, unit, ground);
     if (traveller() != imagedTraveller) {
         figureImages.clear(); // some 4 MB for the sled on a 1080-pixel screen
         imagedTraveller = traveller();

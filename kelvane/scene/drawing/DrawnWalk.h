@@ -18,7 +18,7 @@ public:
     // Without sprites (or with some missing) the prints and shadows are still drawn.
     explicit DrawnWalk(std::shared_ptr<const WalkSprites> sprites);
 
-    void draw(cairo_t* context, const core::Rect& pictureFrame) const override;
+    void draw(cairo_t* context, const core::Rect& pictureFrame, WalkGround ground) const override;
 
 private:
     void drawSled(cairo_t* context, const core::Rect& picture, double unit) const;

@@ -1,8 +1,46 @@
 #include "kelvane/scene/drawing/FigureImages.h"
 
+#include "platform/core/PixelRect.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace kelvane {
+namespace {
+
+// The smallest rectangle holding every pixel of the image that is not transparent; empty
+// when there is none.
+core::PixelRect paintedBounds(cairo_surface_t* image) {
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int row = 0; row < height; ++row) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + row * stride);
+        const auto first =
+            std::find_if(pixels, pixels + width, [](auto pixel) { return pixel != 0; });
+        if (first == pixels + width) {
+            continue;
+        }
+        const auto last =
+            std::find_if(std::make_reverse_iterator(pixels + width),
+                         std::make_reverse_iterator(first), [](auto pixel) { return pixel != 0; });
+        left = std::min(left, int(first - pixels));
+        right = std::max(right, int(last.base() - pixels));
+        top = std::min(top, row);
+        bottom = row + 1;
+    }
+    return right > left ? core::PixelRect{left, top, right - left, bottom - top}
+                        : core::PixelRect{};
+}
+
+} // namespace
 
 void FigureImages::draw(cairo_t* context, Figure figure, int frame, const core::Rect& box,
                         const std::function<void(cairo_t*)>& paint) {
@@ -58,7 +96,39 @@ FigureImages::Image FigureImages::make(const core::Rect& box,
     paint(painting.get());
     painting.reset();
     cairo_surface_flush(surface.get());
-    return {std::move(surface), topLeft};
+    return trimmed({std::move(surface), topLeft});
+}
+
+// The image cut down to its painted pixels and a transparent pixel all round: the cell and
+// the shadows leave much of the box empty, and every pixel kept is resampled in every frame.
+// The pixels kept stay where they were, so the figure looks the same.
+FigureImages::Image FigureImages::trimmed(Image image) const {
+    const core::PixelRect painted = paintedBounds(image.surface.get());
+    const int width = cairo_image_surface_get_width(image.surface.get());
+    const int height = cairo_image_surface_get_height(image.surface.get());
+    const int left = std::max(painted.x - 1, 0);
+    const int top = std::max(painted.y - 1, 0);
+    const int right = std::min(painted.right() + 1, width);
+    const int bottom = std::min(painted.bottom() + 1, height);
+    if (painted.width == 0 || (right - left == width && bottom - top == height)) {
+        return image;
+    }
+    SurfaceHandle cut = makeImageSurface(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
+    if (!cut) {
+        return image;
+    }
+    const unsigned char* from = cairo_image_surface_get_data(image.surface.get());
+    const int fromStride = cairo_image_surface_get_stride(image.surface.get());
+    unsigned char* to = cairo_image_surface_get_data(cut.get());
+    const int toStride = cairo_image_surface_get_stride(cut.get());
+    for (int row = top; row < bottom; ++row) {
+        std::memcpy(to + (row - top) * toStride, from + row * fromStride + 4 * left,
+                    std::size_t(4 * (right - left)));
+    }
+    cairo_surface_mark_dirty(cut.get());
+    const core::Point topLeft{image.topLeft.x + left / pixelsPerUnit,
+                              image.topLeft.y - top / pixelsPerUnit};
+    return {std::move(cut), topLeft};
 }
 
 } // namespace kelvane

@@ -39,6 +39,7 @@ private:
         core::Point topLeft; // reference points
     };
     Image make(const core::Rect& box, const std::function<void(cairo_t*)>& paint) const;
+    Image trimmed(Image image) const;
 
     std::map<Key, Image> images;
     double pixelsPerUnit = 0; // of the images held

@@ -95,4 +95,21 @@ void paintOnPixels(cairo_t* context, cairo_surface_t* image, double left, double
     cairo_restore(context);
 }
 
+void copyOnPixels(cairo_t* context, cairo_surface_t* image, double left, double top) {
+    cairo_save(context);
+    usePixelSpace(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context, image, left, top);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
+void clearClip(cairo_t* context) {
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(context, 0, 0, 0, 0);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
 } // namespace kelvane

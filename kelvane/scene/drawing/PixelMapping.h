@@ -40,5 +40,11 @@ void usePixelSpace(cairo_t* context);
 // that is Cairo's fastest way to composite an image.
 void paintOnPixels(cairo_t* context, cairo_surface_t* image, double left, double top,
                    double opacity);
+// The image unscaled with its top-left corner at a target pixel in place of whatever the clip
+// held, transparent where the clip reaches beyond it: a clear and a paint in one pass.
+void copyOnPixels(cairo_t* context, cairo_surface_t* image, double left, double top);
+
+// Makes every pixel of the clip transparent: the windows show what lies beneath them.
+void clearClip(cairo_t* context);
 
 } // namespace kelvane

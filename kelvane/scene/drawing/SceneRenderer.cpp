@@ -24,14 +24,6 @@ double backingScaleOrOne(const DrawContext& drawContext) {
     return drawContext.backingScale.value_or(1);
 }
 
-// The windows are transparent: erase what was painted before.
-void clear(cairo_t* context) {
-    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(context, 0, 0, 0, 0);
-    cairo_paint(context);
-    cairo_set_operator(context, CAIRO_OPERATOR_OVER);
-}
-
 // The part of the box in the band's rows.
 core::PixelRect rowsOf(const core::PixelRect& box, int band) {
     const int top = std::max(box.y, band * FlakeBands::rowsPerBand);
@@ -83,13 +75,18 @@ void SceneRenderer::draw(cairo_t* context, const KelvaneScene& scene,
     const bool weatherOnly =
         !scene.background() && !scene.showsTree() && scene.shade() <= 0 && !scene.walk();
     if (!weatherOnly) {
-        clear(context);
+        // The windows are transparent: what was painted before is erased, by the walk itself
+        // where nothing lies beneath it.
+        const WalkGround ground = walkGround(context, scene, drawContext);
+        if (ground == WalkGround::ready) {
+            clearClip(context);
+        }
         drawPictureLayers(context, scene, drawContext);
         // The shade darkens the picture and the lights, not the weather drawn after it.
         if (scene.shade() > 0) {
             fillBounds(context, bounds, core::Colour{0, 0, 0, scene.shade()});
         }
-        drawWalk(context, scene, drawContext);
+        drawWalk(context, scene, drawContext, ground);
     }
     drawWeather(context, scene, weatherOnly ? Clearing::byBand : Clearing::done);
     if (scene.showsClock()) {
@@ -117,7 +114,7 @@ void SceneRenderer::drawWeather(cairo_t* context, const KelvaneScene& scene, Cle
         boxes ? placedClouds(context, scene, pictures) : std::nullopt;
     if (!clouds) {
         if (clearing == Clearing::byBand) {
-            clear(context);
+            clearClip(context);
         }
         drawClouds(context, scene, pictures);
         drawFlakes(context, scene.flakes(), scene.elapsed(), flakeSprites);
@@ -168,8 +165,30 @@ void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scen
     cairo_restore(context);
 }
 
+// Stale when the walk is the first thing painted in the clip.
+WalkGround SceneRenderer::walkGround(cairo_t* context, const KelvaneScene& scene,
+                                     const DrawContext& drawContext) {
+    const std::optional<core::Size> size = scene.imageSize();
+    if (!dynamic_cast<const DrawableWalk*>(scene.walk().get()) || !size || scene.background() ||
+        scene.shade() > 0) {
+        return WalkGround::ready;
+    }
+    if (scene.showsTree()) {
+        const core::Rect frame = imageFrame(scene, *size, drawContext);
+        cairo_save(context);
+        applySaverPan(context, scene, drawContext);
+        const bool lit =
+            christmasLightsMeetClip(context, kelvaneTreeAnchor(frame, scene.wallpaperName()));
+        cairo_restore(context);
+        if (lit) {
+            return WalkGround::ready;
+        }
+    }
+    return WalkGround::stale;
+}
+
 void SceneRenderer::drawWalk(cairo_t* context, const KelvaneScene& scene,
-                             const DrawContext& drawContext) {
+                             const DrawContext& drawContext, WalkGround ground) {
     const auto* walk = dynamic_cast<const DrawableWalk*>(scene.walk().get());
     const std::optional<core::Size> size = scene.imageSize();
     if (!walk || !size) {
@@ -177,7 +196,7 @@ void SceneRenderer::drawWalk(cairo_t* context, const KelvaneScene& scene,
     }
     cairo_save(context);
     applySaverPan(context, scene, drawContext);
-    walk->draw(context, imageFrame(scene, *size, drawContext));
+    walk->draw(context, imageFrame(scene, *size, drawContext), ground);
     cairo_restore(context);
 }
 

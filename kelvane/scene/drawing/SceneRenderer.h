@@ -7,6 +7,7 @@
 
 #include "kelvane/scene/KelvaneScene.h"
 #include "kelvane/scene/drawing/DrawContext.h"
+#include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
 #include "kelvane/scene/drawing/FlakeSprites.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
@@ -35,7 +36,10 @@ private:
     void drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing);
     void drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
                            const DrawContext& drawContext);
-    void drawWalk(cairo_t* context, const KelvaneScene& scene, const DrawContext& drawContext);
+    static WalkGround walkGround(cairo_t* context, const KelvaneScene& scene,
+                                 const DrawContext& drawContext);
+    void drawWalk(cairo_t* context, const KelvaneScene& scene, const DrawContext& drawContext,
+                  WalkGround ground);
 
     KelvaneTextCache& texts;
     FlakeSprites flakeSprites;

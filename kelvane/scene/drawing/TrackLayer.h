@@ -6,6 +6,8 @@
 
 #include "kelvane/scene/Track.h"
 #include "kelvane/scene/drawing/CairoHandles.h"
+#include "kelvane/scene/drawing/DrawableWalk.h"
+#include "kelvane/scene/drawing/PixelMapping.h"
 #include "platform/core/Geometry.h"
 
 #include <cairo.h>
@@ -15,9 +17,12 @@ namespace kelvane {
 
 class TrackLayer {
 public:
-    // As drawTracks, through the image when the context only translates and scales.
+    // As drawTracks, through the image when the context only translates and scales. On stale
+    // ground the image is copied as it is, replacing what the clip held: only where covers.
     void draw(cairo_t* context, const std::vector<Track>& tracks, const core::Rect& picture,
-              double unit);
+              double unit, WalkGround ground);
+    // Whether the image lies on every pixel of the context's clip, wholly.
+    bool covers(cairo_t* context, const core::Rect& picture) const;
 
 private:
     struct Placement {
@@ -28,6 +33,14 @@ private:
         double phaseY = 0;
         friend bool operator==(const Placement&, const Placement&) = default;
     };
+    // Where the image of the picture's lower part lies on the context's pixels, with the
+    // whole pixel of its top-left corner.
+    struct Layout {
+        Placement placement;
+        double left = 0;
+        double top = 0;
+    };
+    static Layout layout(const AxisMapping& mapping, const core::Rect& picture);
     void paint(const std::vector<Track>& tracks, std::size_t first, const core::Rect& picture,
                double unit, double offsetX, double offsetY);
 

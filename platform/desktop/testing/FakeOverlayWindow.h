@@ -35,7 +35,9 @@ public:
     bool isShowing() const override;
     void setNeedsDisplay(const core::Rect&) override { ++record->displayRequests; }
     void setNeedsDisplayWhole() override { ++record->displayRequests; }
-    void displayIfNeeded() override {}
+    void display(std::span<const core::Rect> rects) override {
+        record->displayRequests += static_cast<int>(rects.size());
+    }
 
 private:
     std::shared_ptr<FakeWindowRecord> record;

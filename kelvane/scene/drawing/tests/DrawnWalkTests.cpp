@@ -24,7 +24,7 @@ SurfaceHandle drawn(const DrawnWalk& walk, const core::Rect& picture = pictureFr
     SurfaceHandle surface = makeTestSurface(width, height);
     ContextHandle context(cairo_create(surface.get()));
     useSceneCoordinates(context.get(), core::Rect(0, 0, width, height));
-    walk.draw(context.get(), picture);
+    walk.draw(context.get(), picture, WalkGround::ready);
     return surface;
 }
 
@@ -117,9 +117,9 @@ TEST(DrawnWalk, NothingIsDrawnIntoAnEmptyPicture) {
     DrawnWalk walk = crossedWalk();
     SurfaceHandle surface = makeTestSurface(64, 64);
     ContextHandle context(cairo_create(surface.get()));
-    walk.draw(context.get(), core::Rect(0, 0, 64, 0));
-    walk.draw(context.get(), core::Rect(0, 0, NAN, 64));
-    walk.draw(nullptr, core::Rect(0, 0, 64, 64));
+    walk.draw(context.get(), core::Rect(0, 0, 64, 0), WalkGround::ready);
+    walk.draw(context.get(), core::Rect(0, 0, NAN, 64), WalkGround::ready);
+    walk.draw(nullptr, core::Rect(0, 0, 64, 64), WalkGround::ready);
     EXPECT_EQ(paintedPixels(surface.get()), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "kelvane/scene/drawing/CairoPicture.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
+#include "kelvane/scene/drawing/DrawnWalk.h"
 #include "kelvane/scene/drawing/SceneRenderer.h"
 #include "kelvane/scene/drawing/headless/ShowerScene.h"
 #include "kelvane/scene/drawing/tests/CloudPictureFile.h"
@@ -177,7 +178,7 @@ class RecordingWalk final : public SceneWalk, public DrawableWalk {
 public:
     void advance(double, double, double) override {}
     bool isMoving() const override { return true; }
-    void draw(cairo_t*, const core::Rect& pictureFrame) const override {
+    void draw(cairo_t*, const core::Rect& pictureFrame, WalkGround) const override {
         frames.push_back(pictureFrame);
     }
     mutable std::vector<core::Rect> frames;
@@ -195,6 +196,42 @@ TEST(SceneRendererTests, TheWalkIsDrawnIntoThePictureFrame) {
     renderer.draw(frame.context.get(), *scene, DrawContext{});
     ASSERT_EQ(walk->frames.size(), 1u);
     EXPECT_EQ(walk->frames[0], core::Rect(0, 25, 200, 50));
+}
+
+// Where the walk is the first thing painted, it replaces what the repainted rectangle held:
+// inside the prints' band by copying them, beyond it (here below a letterboxed picture) by
+// clearing first.
+TEST(SceneRendererTests, AWalkRepaintReplacesEveryPixelOfTheDirtyRectangle) {
+    constexpr int side = 320;
+    auto scene = quietScene({side, side});
+    scene->setDesktopImageSize(core::Size{1600, 900}); // the picture from y 70 to 250
+    scene->setWalk(std::make_shared<DrawnWalk>(nullptr));
+    for (int step = 0; step < 300; ++step) {
+        scene->advance(1.0 / 30);
+    }
+    Frame whole(side, side);
+    SceneRenderer().draw(whole.context.get(), *scene, DrawContext{});
+    const core::Rect dirtyRects[] = {{20, 72, 80, 40}, {20, 40, 80, 60}, {0, 0, side, 160}};
+    for (const core::Rect& dirty : dirtyRects) {
+        SCOPED_TRACE(::testing::Message() << "dirty " << dirty.minX() << ", " << dirty.minY()
+                                          << ", " << dirty.width() << " x " << dirty.height());
+        Frame repainted(side, side);
+        repainted.fillOpaqueRed();
+        DrawContext drawContext;
+        drawContext.dirtyRect = dirty;
+        SceneRenderer().draw(repainted.context.get(), *scene, drawContext);
+        int differing = 0;
+        for (int row = side - int(dirty.maxY()); row < side - int(dirty.minY()); ++row) {
+            for (int column = int(dirty.minX()); column < int(dirty.maxX()); ++column) {
+                const testing::Pixel got = pixelAt(repainted.surface.get(), column, row);
+                const testing::Pixel wanted = pixelAt(whole.surface.get(), column, row);
+                differing += got.alpha != wanted.alpha || got.red != wanted.red ||
+                             got.green != wanted.green || got.blue != wanted.blue;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_GT(paintedPixels(whole.surface.get(), 20, side - 112, 80, 40), 0) << "prints shown";
 }
 
 TEST(SceneRendererTests, TheSaverPictureFrameUsesTheBackingScale) {

@@ -81,11 +81,11 @@ TEST_F(GtkOverlayWindowTest, ANewFrameLeavesNothingOfTheLastBehind) {
 TEST_F(GtkOverlayWindowTest, APartRepaintKeepsTheRestOfTheWindow) {
     ASSERT_TRUE(screenShows(120, 120, red));
     squareLeft = 400;
-    // Only a band around the new square, in y-up points, is repainted.
-    overlay->setNeedsDisplay(core::Rect(380, 1080 - 160, 80, 80));
-    // Painted at once, as after a step of the animation, not at the next turn of the loop.
+    // Only a band around the new square, in y-up points, is repainted, at once, as after a
+    // step of the animation, not at the next turn of the loop.
+    const core::Rect band(380, 1080 - 160, 80, 80);
     const int drawsBefore = draws;
-    overlay->displayIfNeeded();
+    overlay->display(std::span(&band, 1));
     EXPECT_EQ(draws, drawsBefore + 1);
     EXPECT_TRUE(screenShows(420, 120, red)) << screenPixel(420, 120);
     EXPECT_EQ(screenPixel(120, 120), red);
