@@ -17,14 +17,15 @@ expect_equal() {
   [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"
 }
 
-# wait_for SECONDS WHAT COMMAND... : runs COMMAND until it succeeds.
+# wait_for SECONDS WHAT COMMAND... : runs COMMAND until it succeeds, every
+# WAIT_FOR_STEP seconds (a tenth by default).
 wait_for() {
   local seconds="$1" what="$2"
   shift 2
   local deadline=$((SECONDS + seconds))
   until "$@" >/dev/null 2>&1; do
     [ $SECONDS -lt $deadline ] || fail "timed out after ${seconds}s waiting for $what"
-    sleep 0.1
+    sleep "${WAIT_FOR_STEP:-0.1}"
   done
 }
 

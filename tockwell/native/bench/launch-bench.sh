@@ -14,6 +14,9 @@ source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 source "$KELVANE_SOURCE_DIR/tockwell/native/bench/bench-lib.sh"
 
 REFERENCE="$KELVANE_BUILD_DIR/bin/tockwell-reference-view"
+# Every wait looks again after 10 ms, so that a first paint is timed to about the cost of
+# one look rather than to a tenth of a second.
+WAIT_FOR_STEP=0.01
 seconds=${TOCKWELL_BENCH_SECONDS:-20}
 settle=${TOCKWELL_BENCH_SETTLE:-5}
 
@@ -43,10 +46,9 @@ cpu_of_tree() {
     'BEGIN { printf "%.2f %.2f\n", 100 * total / rate / s, 100 * web / rate / s }'
 }
 
+# painted X Y: whether the screen shows the page, not the desktop, at (X, Y).
 painted() {
-  local x y
-  read -r x y _ <<<"$(window_geometry "$1")"
-  [ "$(pixel $((x + 350)) $((y + 200)))" != "$BACKGROUND" ]
+  [ "$(pixel "$1" "$2")" != "$BACKGROUND" ]
 }
 
 peak_pss_mb() {
@@ -59,15 +61,17 @@ peak_pss_mb() {
   echo $((peak / 1024))
 }
 
-# launch NAME BINARY: starts it, waits for its painted window; sets PID and PAINT_MS.
+# launch NAME BINARY: starts it, waits for its painted window; sets PID, WINDOW_MS (its
+# window mapped) and PAINT_MS (the page painted in it).
 launch() {
-  local started window
+  local started x y
   started=$(date +%s%N)
   "$2" >>"$KELVANE_SESSION_DIR/$1.log" 2>&1 &
   PID=$!
   wait_for 30 "the window of $1" main_window_of "$PID"
-  window=$(main_window_of "$PID")
-  wait_for 30 "the first painted page of $1" painted "$window"
+  WINDOW_MS=$((($(date +%s%N) - started) / 1000000))
+  read -r x y _ <<<"$(window_geometry "$(main_window_of "$PID")")"
+  wait_for 30 "the first painted page of $1" painted $((x + 350)) $((y + 200))
   PAINT_MS=$((($(date +%s%N) - started) / 1000000))
 }
 
@@ -88,7 +92,7 @@ measure() {
     sleep "$settle"
     cpu=$(cpu_of_tree "$PID")
     result[$1.cpu.$run]=${cpu% *}
-    echo "$1, $run: first painted page after $PAINT_MS ms; PSS ${result[$1.pss.$run]} MB;" \
+    echo "$1, $run: window after $WINDOW_MS ms, first painted page after $PAINT_MS ms; PSS ${result[$1.pss.$run]} MB;" \
       "CPU ${cpu% *} % of a core (web process ${cpu#* } %)"
     finish
   done
