@@ -103,8 +103,11 @@ preview_window() {
     xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
   done
 }
+# Functions, so that every look of wait_for asks the server again.
+preview_shown() { [ -n "$(preview_window)" ]; }
+preview_gone() { [ -z "$(preview_window)" ]; }
 choose "Screen saver preview"
-wait_for 5 "the preview window" test -n "$(preview_window)"
+wait_for 5 "the preview window" preview_shown
 preview="$(preview_window)"
 # The clouds drift in from the left before the first flakes fall.
 sleep 10
@@ -116,12 +119,12 @@ screenshot "$shots/preview-2.png" "$px" "$py" "$pw" "$ph"
 ! cmp -s "$shots/preview-1.png" "$shots/preview-2.png" || fail "no snow falls in the preview"
 # Closed, it is only hidden, and the menu brings the same window back.
 xdotool windowactivate --sync "$preview" key alt+F4
-wait_for 5 "the preview to close" test -z "$(preview_window)"
+wait_for 5 "the preview to close" preview_gone
 choose "Screen saver preview"
-wait_for 5 "the preview again" test -n "$(preview_window)"
+wait_for 5 "the preview again" preview_shown
 expect_equal "$(preview_window)" "$preview" "the reopened preview"
 xdotool windowactivate --sync "$preview" key alt+F4
-wait_for 5 "the preview to close" test -z "$(preview_window)"
+wait_for 5 "the preview to close" preview_gone
 
 note "measuring the English menu"
 open_tray_menu

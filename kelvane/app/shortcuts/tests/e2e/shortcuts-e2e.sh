@@ -109,7 +109,12 @@ wait_for 5 "the recording to end with the focus" has_line "$recorder_log" "statu
 # The "Automatic" button, and a new combination.
 xdotool windowactivate --sync "$recorder_window"
 xdotool mousemove --window "$recorder_window" 180 22 click 1
-wait_for 5 "the second recording" test "$(grep -cxF "status: Press the new combination. Delete switches it off, Esc cancels." "$recorder_log")" -eq 2
+# A function, so that every look of wait_for counts the lines again.
+second_recording_began() {
+  [ "$(grep -cxF "status: Press the new combination. Delete switches it off, Esc cancels." \
+    "$recorder_log")" -eq 2 ]
+}
+wait_for 5 "the second recording" second_recording_began
 xdotool key shift+k
 wait_for 5 "shift alone refused" has_line "$recorder_log" "status: Combine the key with ⌃, ⌥ or ⌘."
 xdotool key ctrl+alt+k
