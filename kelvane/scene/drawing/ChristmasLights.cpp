@@ -81,23 +81,27 @@ void drawStar(cairo_t* context) {
     cairo_fill(context);
 }
 
+void useTreeSpace(cairo_t* context, const TreeAnchor& anchor) {
+    cairo_translate(context, anchor.top.x, anchor.top.y);
+    cairo_scale(context, anchor.lightScale, anchor.lightScale);
+}
+
 } // namespace
 
 void drawChristmasLights(cairo_t* context, const TreeAnchor& anchor) {
-    cairo_save(context);
-    cairo_translate(context, anchor.top.x, anchor.top.y);
-    cairo_scale(context, anchor.lightScale, anchor.lightScale);
-    if (clipMeetsLights(context)) {
-        drawGarlands(context);
-        drawStar(context);
+    if (!christmasLightsMeetClip(context, anchor)) {
+        return;
     }
+    cairo_save(context);
+    useTreeSpace(context, anchor);
+    drawGarlands(context);
+    drawStar(context);
     cairo_restore(context);
 }
 
 bool christmasLightsMeetClip(cairo_t* context, const TreeAnchor& anchor) {
     cairo_save(context);
-    cairo_translate(context, anchor.top.x, anchor.top.y);
-    cairo_scale(context, anchor.lightScale, anchor.lightScale);
+    useTreeSpace(context, anchor);
     const bool meets = clipMeetsLights(context);
     cairo_restore(context);
     return meets;

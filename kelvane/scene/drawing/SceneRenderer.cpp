@@ -159,10 +159,15 @@ void SceneRenderer::drawPictureLayers(cairo_t* context, const KelvaneScene& scen
                       1);
     }
     if (scene.showsTree()) {
-        const core::Rect frame = imageFrame(scene, *scene.imageSize(), drawContext);
-        drawChristmasLights(context, kelvaneTreeAnchor(frame, scene.wallpaperName()));
+        drawChristmasLights(context, treeAnchor(scene, drawContext));
     }
     cairo_restore(context);
+}
+
+// Where the tree's lights hang on the scene's picture; only while the scene shows the tree.
+TreeAnchor SceneRenderer::treeAnchor(const KelvaneScene& scene, const DrawContext& drawContext) {
+    return kelvaneTreeAnchor(imageFrame(scene, *scene.imageSize(), drawContext),
+                             scene.wallpaperName());
 }
 
 // Stale when the walk is the first thing painted in the clip.
@@ -174,11 +179,9 @@ WalkGround SceneRenderer::walkGround(cairo_t* context, const KelvaneScene& scene
         return WalkGround::ready;
     }
     if (scene.showsTree()) {
-        const core::Rect frame = imageFrame(scene, *size, drawContext);
         cairo_save(context);
         applySaverPan(context, scene, drawContext);
-        const bool lit =
-            christmasLightsMeetClip(context, kelvaneTreeAnchor(frame, scene.wallpaperName()));
+        const bool lit = christmasLightsMeetClip(context, treeAnchor(scene, drawContext));
         cairo_restore(context);
         if (lit) {
             return WalkGround::ready;

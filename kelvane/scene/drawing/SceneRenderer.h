@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kelvane/scene/KelvaneScene.h"
+#include "kelvane/scene/TreeAnchor.h"
 #include "kelvane/scene/drawing/DrawContext.h"
 #include "kelvane/scene/drawing/DrawableWalk.h"
 #include "kelvane/scene/drawing/FlakeLayer.h"
@@ -36,6 +37,7 @@ private:
     void drawWeather(cairo_t* context, const KelvaneScene& scene, Clearing clearing);
     void drawPictureLayers(cairo_t* context, const KelvaneScene& scene,
                            const DrawContext& drawContext);
+    static TreeAnchor treeAnchor(const KelvaneScene& scene, const DrawContext& drawContext);
     static WalkGround walkGround(cairo_t* context, const KelvaneScene& scene,
                                  const DrawContext& drawContext);
     void drawWalk(cairo_t* context, const KelvaneScene& scene, const DrawContext& drawContext,
