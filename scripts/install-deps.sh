@@ -40,6 +40,8 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
   fonts-dejavu-core fonts-noto-color-emoji
+  # the settings window's texts measured in GNOME's interface font as well
+  fonts-cantarell
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon (with its
   # command-line tool)
   gsettings-desktop-schemas xfconf libxfconf-0-3
