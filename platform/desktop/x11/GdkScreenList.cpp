@@ -7,7 +7,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
-#include <algorithm>
 #include <cmath>
 #include <gdk/gdkx.h>
 #include <vector>
@@ -117,16 +116,8 @@ std::vector<PanelStrut> panelStruts(GdkDisplay* display) {
     gdk_x11_display_error_trap_push(display);
     const Window root = DefaultRootWindow(xDisplay);
     for (unsigned long window : windowProperty32(xDisplay, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
-        const auto partial =
-            windowProperty32(xDisplay, Window(window), "_NET_WM_STRUT_PARTIAL", XA_CARDINAL);
-        const auto plain = windowProperty32(xDisplay, Window(window), "_NET_WM_STRUT", XA_CARDINAL);
-        if (partial.size() >= 12) {
-            PanelStrut strut;
-            std::copy_n(partial.begin(), 12, strut.values.begin());
-            struts.push_back(strut);
-        } else if (plain.size() >= 4) {
-            struts.push_back(PanelStrut::wholeEdges(long(plain[0]), long(plain[1]), long(plain[2]),
-                                                    long(plain[3])));
+        if (const auto strut = windowPanelStrut(xDisplay, Window(window))) {
+            struts.push_back(*strut);
         }
     }
     gdk_x11_display_error_trap_pop_ignored(display);

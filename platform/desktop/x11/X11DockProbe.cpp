@@ -17,8 +17,6 @@ namespace {
 // Window managers keep tiny docks of their own (openbox an unmapped 1×1 one); a dock that
 // shows something is larger than this on both sides, in pixels.
 constexpr int smallestDockSide = 4;
-constexpr long strutPartialItems = 12;
-constexpr long strutItems = 4;
 
 std::vector<Window> rootChildren(Display* xDisplay, Window root) {
     Window rootReturn = None;
@@ -33,6 +31,21 @@ std::vector<Window> rootChildren(Display* xDisplay, Window root) {
         XFree(children);
     }
     return result;
+}
+
+// The window manager's clients, then the root's children that are not among them: docks
+// that bypass the window manager are not in its client list.
+std::vector<Window> candidateWindows(Display* xDisplay, Window root, Atom clientList) {
+    std::vector<Window> candidates;
+    for (unsigned long client : windowProperty32(xDisplay, root, clientList, XA_WINDOW)) {
+        candidates.push_back(client);
+    }
+    for (Window child : rootChildren(xDisplay, root)) {
+        if (std::ranges::find(candidates, child) == candidates.end()) {
+            candidates.push_back(child);
+        }
+    }
+    return candidates;
 }
 
 // The window among the root's children that holds this one (a window manager's frame, or
@@ -95,6 +108,38 @@ core::Rect intersect(const GdkRectangle& first, const GdkRectangle& second) {
     return core::Rect(common.x, common.y, common.width, common.height);
 }
 
+// What a viewable window shows, in root pixels: its geometry cut to its input shape; empty
+// when it is not viewable or is gone.
+core::Rect visibleArea(Display* xDisplay, Window root, Window window, bool hasInputShapes) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(xDisplay, window, &attributes) ||
+        attributes.map_state != IsViewable) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(xDisplay, window, root, 0, 0, &x, &y, &child)) {
+        return {};
+    }
+    const GdkRectangle shape =
+        inputBounds(xDisplay, window, attributes.width, attributes.height, hasInputShapes);
+    return intersect(GdkRectangle{x, y, attributes.width, attributes.height},
+                     GdkRectangle{x + shape.x, y + shape.y, shape.width, shape.height});
+}
+
+// The band the strut reserves along the root's bottom edge, in root pixels; empty when it
+// reserves none there. A band that spans the whole edge ends at the root's last column.
+core::Rect reservedBottomPixels(const PanelStrut& strut, int rootWidth, int rootHeight) {
+    const StrutBand& band = strut.bottom;
+    const long end = std::min(band.end, long(rootWidth) - 1);
+    if (band.depth <= 0 || end < band.start) {
+        return {};
+    }
+    const double depth = double(std::min(band.depth, long(rootHeight)));
+    return core::Rect(double(band.start), rootHeight - depth, double(end - band.start + 1), depth);
+}
+
 // Root-window pixels, y down, as the system's points.
 core::Rect systemRect(const core::Rect& pixels, double scale, double flipHeight) {
     const core::Rect points(pixels.minX() / scale, pixels.minY() / scale, pixels.width() / scale,
@@ -151,75 +196,32 @@ std::vector<DockWindow> X11DockProbe::docks() const {
     }
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     const Window root = DefaultRootWindow(xDisplay);
-    std::vector<Window> candidates;
-    for (unsigned long client : windowProperty32(xDisplay, root, atoms.clientList, XA_WINDOW)) {
-        candidates.push_back(client);
-    }
-    // Docks that bypass the window manager are not in its client list.
-    for (Window child : rootChildren(xDisplay, root)) {
-        if (std::ranges::find(candidates, child) == candidates.end()) {
-            candidates.push_back(child);
-        }
-    }
-
     const double scale = gdk_window_get_scale_factor(gdk_get_default_root_window());
     const double flipHeight = referenceHeight(display);
     const int rootWidth = WidthOfScreen(DefaultScreenOfDisplay(xDisplay));
     const int rootHeight = HeightOfScreen(DefaultScreenOfDisplay(xDisplay));
-    const unsigned long ownProcess = static_cast<unsigned long>(getpid());
 
     std::vector<DockWindow> result;
     std::set<unsigned long> docksNow;
     // Any window may vanish while it is read; its requests then fail and it is left out.
     gdk_x11_display_error_trap_push(display);
-    for (Window candidate : candidates) {
-        const auto types = windowProperty32(xDisplay, candidate, atoms.windowType, XA_ATOM, 32);
-        if (std::ranges::find(types, atoms.dockType) == types.end()) {
-            continue;
-        }
-        const auto process = windowProperty32(xDisplay, candidate, atoms.processId, XA_CARDINAL, 1);
-        if (!process.empty() && process.front() == ownProcess) {
+    for (Window candidate : candidateWindows(xDisplay, root, atoms.clientList)) {
+        if (!isOtherProgramsDock(candidate)) {
             continue;
         }
         docksNow.insert(candidate);
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(xDisplay, candidate, &attributes) ||
-            attributes.map_state != IsViewable) {
-            continue;
-        }
-        int x = 0;
-        int y = 0;
-        Window child = None;
-        if (!XTranslateCoordinates(xDisplay, candidate, root, 0, 0, &x, &y, &child)) {
-            continue;
-        }
-        const GdkRectangle shape = inputBounds(xDisplay, candidate, attributes.width,
-                                               attributes.height, shapeEventBase >= 0);
-        const core::Rect visible =
-            intersect(GdkRectangle{x, y, attributes.width, attributes.height},
-                      GdkRectangle{x + shape.x, y + shape.y, shape.width, shape.height});
+        const core::Rect visible = visibleArea(xDisplay, root, candidate, shapeEventBase >= 0);
         if (visible.width() <= smallestDockSide || visible.height() <= smallestDockSide) {
             continue;
         }
-
         DockWindow dock;
         dock.window = topLevelOf(xDisplay, root, candidate);
         dock.frame = systemRect(visible, scale, flipHeight);
-        auto strut = windowProperty32(xDisplay, candidate, atoms.strutPartial, XA_CARDINAL,
-                                      strutPartialItems);
-        if (strut.size() < strutPartialItems) {
-            strut = windowProperty32(xDisplay, candidate, atoms.strut, XA_CARDINAL, strutItems);
-            if (strut.size() == strutItems) {
-                // Without the partial form the strut spans the whole bottom edge.
-                strut.resize(strutPartialItems, 0);
-                strut[11] = rootWidth - 1;
-            }
-        }
-        if (strut.size() == strutPartialItems && strut[3] > 0 && strut[11] >= strut[10]) {
-            const double bottom = double(std::min<unsigned long>(strut[3], rootHeight));
-            dock.reservedBottom = systemRect(core::Rect(double(strut[10]), rootHeight - bottom,
-                                                        double(strut[11] - strut[10] + 1), bottom),
-                                             scale, flipHeight);
+        const auto strut = windowPanelStrut(xDisplay, candidate);
+        const core::Rect reserved =
+            strut ? reservedBottomPixels(*strut, rootWidth, rootHeight) : core::Rect();
+        if (!reserved.isEmpty()) {
+            dock.reservedBottom = systemRect(reserved, scale, flipHeight);
         }
         result.push_back(dock);
     }
@@ -230,6 +232,16 @@ std::vector<DockWindow> X11DockProbe::docks() const {
     // Windows that are no longer docks (or gone) need no more listening.
     std::erase_if(watched, [&](unsigned long window) { return !docksNow.contains(window); });
     return result;
+}
+
+bool X11DockProbe::isOtherProgramsDock(unsigned long window) const {
+    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
+    const auto types = windowProperty32(xDisplay, window, atoms.windowType, XA_ATOM, 32);
+    if (std::ranges::find(types, atoms.dockType) == types.end()) {
+        return false;
+    }
+    const auto process = windowProperty32(xDisplay, window, atoms.processId, XA_CARDINAL, 1);
+    return process.empty() || process.front() != static_cast<unsigned long>(getpid());
 }
 
 // Geometry, mapping and strut changes come as structure and property events, shape changes

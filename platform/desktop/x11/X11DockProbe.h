@@ -27,6 +27,7 @@ private:
     static GdkFilterReturn filterEvent(GdkXEvent* event, GdkEvent*, gpointer self);
     static gboolean deliverChange(gpointer self);
     bool concernsDocks(const void* event) const;
+    bool isOtherProgramsDock(unsigned long window) const;
     void noteChange();
     void watch(unsigned long window) const;
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/x11/X11Properties.h"
 
+#include <X11/Xatom.h>
+
 namespace desktop {
 
 std::vector<unsigned long> windowProperty32(Display* display, Window window, Atom property,
@@ -26,6 +28,12 @@ std::vector<unsigned long> windowProperty32(Display* display, Window window, Ato
 std::vector<unsigned long> windowProperty32(Display* display, Window window, const char* name,
                                             Atom type) {
     return windowProperty32(display, window, XInternAtom(display, name, False), type);
+}
+
+std::optional<PanelStrut> windowPanelStrut(Display* display, Window window) {
+    return PanelStrut::fromCardinals(
+        windowProperty32(display, window, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL),
+        windowProperty32(display, window, "_NET_WM_STRUT", XA_CARDINAL));
 }
 
 } // namespace desktop
