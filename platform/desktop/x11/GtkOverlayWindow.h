@@ -1,11 +1,12 @@
 // Overlay windows made with GTK on X11: ARGB, undecorated, UTILITY, keep-below, sticky,
-// skipped by taskbar and pager, never focused, with an empty input shape once mapped.
+// skipped by taskbar and pager, never focused, with an empty input shape once mapped. Frames
+// go through the painter it is made with, or through GTK's own buffers where it has none.
 #pragma once
 
 #include "platform/desktop/OverlayWindow.h"
+#include "platform/desktop/gtk/OverlayPainter.h"
 #include "platform/desktop/x11/FullscreenWatch.h"
 #include "platform/desktop/x11/ScreenBlanking.h"
-#include "platform/desktop/x11/SharedFrame.h"
 
 #include <gtk/gtk.h>
 #include <memory>
@@ -15,7 +16,7 @@ namespace desktop {
 class GtkOverlayWindow final : public OverlayWindow {
 public:
     GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking,
-                     FullscreenWatch& fullscreen);
+                     FullscreenWatch& fullscreen, const OverlayPainterMaker& makePainter);
     ~GtkOverlayWindow() override;
     GtkOverlayWindow(const GtkOverlayWindow&) = delete;
     GtkOverlayWindow& operator=(const GtkOverlayWindow&) = delete;
@@ -35,16 +36,8 @@ private:
     static gboolean drawContent(GtkWidget* area, cairo_t* context, gpointer self);
     static gboolean mapped(GtkWidget* window, GdkEvent* event, gpointer self);
     static gboolean unmapped(GtkWidget* window, GdkEvent* event, gpointer self);
-    static gboolean paintSoon(gpointer self);
     void askToPaint(const GdkRectangle& rectangle);
-    bool paintShared(GtkWidget* widget, const GdkRectangle& clip, int scale);
-    bool hasSharedFrame(const GtkAllocation& allocation, int scale);
-    void paintPending();
-    void paintAndPut(const GtkAllocation& allocation, const cairo_region_t* repaint, int scale);
-    bool makeSharedFrame(int width, int height);
-    void useGdkBuffers(gboolean buffered);
-    void paintImage(const GtkAllocation& allocation, const cairo_region_t* repaint, int scale);
-    void addPending(const GdkRectangle& rectangle);
+    bool paintsItself() const;
     // A rectangle of the window's y-down points as the draw handler's y-up dirty rectangle.
     core::Rect dirtyPoints(const GdkRectangle& rectangle) const;
     // A y-up rectangle as whole y-down points of the window, covering it.
@@ -61,21 +54,8 @@ private:
     FullscreenWatch::ListenerId fullscreenListener = 0;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
-    // How frames reach the window: GDK's per-frame buffer, or a frame shared with the server.
-    enum class PaintPath { gtkBuffer, sharedFrame };
-    PaintPath paintPath = PaintPath::gtkBuffer;
-    std::unique_ptr<SharedFrame> sharedFrame;
-    struct RegionRelease {
-        void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
-    };
-    using RegionHandle = std::unique_ptr<cairo_region_t, RegionRelease>;
-    // What the current frame clock frame has put on the window so far.
-    gint64 paintedFrame = -1;
-    RegionHandle paintedArea;
-    // Asked to be repainted and not painted yet, in the window's y-down points.
-    RegionHandle pending;
-    // The main-loop source that paints what is pending into the shared frame.
-    guint paintSource = 0;
+    // Null where frames go through GDK's per-frame buffer.
+    std::unique_ptr<OverlayPainter> painter;
     core::Rect screenFrame;
     // The screen frame in root pixels, as last placed.
     GdkRectangle deviceArea{};
