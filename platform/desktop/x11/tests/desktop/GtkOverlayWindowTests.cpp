@@ -50,9 +50,16 @@ protected:
             ++draws;
         };
         const Screen screen = testing::makeScreen("DUMMY0", core::Rect(0, 0, 1920, 1080));
-        overlay = factory.makeOverlay(screen, std::move(handlers));
+        overlay = makeOverlay(screen, std::move(handlers));
         overlay->orderFront();
         ASSERT_TRUE(testing::runMainLoopUntil([&] { return overlay->isShowing() && draws > 0; }));
+    }
+
+    void TearDown() override { overlay.reset(); }
+
+    virtual std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
+                                                       OverlayHandlers handlers) {
+        return factory.makeOverlay(screen, std::move(handlers));
     }
 
     GtkWindowFactory factory{gdk_display_get_default()};
@@ -89,6 +96,30 @@ TEST_F(GtkOverlayWindowTest, APartRepaintKeepsTheRestOfTheWindow) {
     EXPECT_EQ(draws, drawsBefore + 1);
     EXPECT_TRUE(screenShows(420, 120, red)) << screenPixel(420, 120);
     EXPECT_EQ(screenPixel(120, 120), red);
+}
+
+// Without a painter of its own, the overlay paints through GTK's buffers.
+class GtkBufferOverlayWindowTest : public GtkOverlayWindowTest {
+protected:
+    std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
+                                               OverlayHandlers handlers) override {
+        const auto noPainter = [](GtkWidget*, GtkWidget*, OverlayPaint) {
+            return std::unique_ptr<OverlayPainter>();
+        };
+        return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen,
+                                                  noPainter);
+    }
+
+    ScreenBlanking blanking{gdk_display_get_default()};
+    FullscreenWatch fullscreen{gdk_display_get_default()};
+};
+
+TEST_F(GtkBufferOverlayWindowTest, TheScreenShowsEachNewFrame) {
+    EXPECT_TRUE(screenShows(120, 120, red)) << screenPixel(120, 120);
+    squareLeft = 400;
+    overlay->setNeedsDisplayWhole();
+    EXPECT_TRUE(screenShows(420, 120, red)) << screenPixel(420, 120);
+    EXPECT_EQ(screenPixel(120, 120), background);
 }
 
 } // namespace
