@@ -1,4 +1,4 @@
-#include "tockwell/native/ApplicationMenu.h"
+#include "tockwell/native/gtk/ApplicationMenu.h"
 
 #include <array>
 

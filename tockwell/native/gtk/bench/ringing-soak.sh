@@ -5,12 +5,12 @@
 # TOCKWELL_SOAK_MINUTES (30). A benchmark, run by hand through the target
 # tockwell_ringing_soak: it prints the series and fails only when the window does not ring.
 set -euo pipefail
-# shellcheck source=../../../tests/session/desktop-lib.sh
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
-# shellcheck source=../tests/e2e/tockwell-lib.sh
+# shellcheck source=../../tests/e2e/tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 # shellcheck source=bench-lib.sh
-source "$KELVANE_SOURCE_DIR/tockwell/native/bench/bench-lib.sh"
+source "$KELVANE_SOURCE_DIR/tockwell/native/gtk/bench/bench-lib.sh"
 
 minutes=${TOCKWELL_SOAK_MINUTES:-30}
 program=$(bundle_with_page_script "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/fixtures/alarm-next-minute.js")

@@ -1,4 +1,4 @@
-#include "tockwell/native/MainWindow.h"
+#include "tockwell/native/gtk/MainWindow.h"
 
 #include "platform/desktop/x11/ServerTime.h"
 #include "tockwell/native/ProductIdentity.h"

@@ -1,11 +1,11 @@
-#include "tockwell/native/TockwellShell.h"
+#include "tockwell/native/gtk/TockwellShell.h"
 
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Process.h"
-#include "tockwell/native/ApplicationMenu.h"
 #include "tockwell/native/Language.h"
-#include "tockwell/native/PageView.h"
+#include "tockwell/native/gtk/ApplicationMenu.h"
+#include "tockwell/native/gtk/PageView.h"
 
 #include <unistd.h>
 

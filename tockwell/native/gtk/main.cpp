@@ -1,6 +1,6 @@
 #include "platform/core/CommandLine.h"
 #include "tockwell/native/LaunchMode.h"
-#include "tockwell/native/Startup.h"
+#include "tockwell/native/gtk/Startup.h"
 
 #include <gdk/gdk.h>
 

@@ -1,5 +1,5 @@
 #include "platform/core/Bundle.h"
-#include "tockwell/native/TockwellShell.h"
+#include "tockwell/native/gtk/TockwellShell.h"
 
 namespace tockwell {
 

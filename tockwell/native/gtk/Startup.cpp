@@ -1,9 +1,9 @@
-#include "tockwell/native/Startup.h"
+#include "tockwell/native/gtk/Startup.h"
 
 #include "platform/core/Log.h"
 #include "tockwell/native/HandOver.h"
 #include "tockwell/native/InstanceLock.h"
-#include "tockwell/native/TockwellShell.h"
+#include "tockwell/native/gtk/TockwellShell.h"
 
 #include <optional>
 

@@ -6,12 +6,12 @@
 # A benchmark: it prints figures and fails only when a window does not come up at all.
 # Run it through the target tockwell_launch_bench.
 set -euo pipefail
-# shellcheck source=../../../tests/session/desktop-lib.sh
+# shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
-# shellcheck source=../tests/e2e/tockwell-lib.sh
+# shellcheck source=../../tests/e2e/tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
 # shellcheck source=bench-lib.sh
-source "$KELVANE_SOURCE_DIR/tockwell/native/bench/bench-lib.sh"
+source "$KELVANE_SOURCE_DIR/tockwell/native/gtk/bench/bench-lib.sh"
 
 REFERENCE="$KELVANE_BUILD_DIR/bin/tockwell-reference-view"
 # Every wait looks again after 10 ms, so that a first paint is timed to about the cost of
@@ -102,7 +102,7 @@ measure() {
 ringing_bundle() {
   local bundle="$KELVANE_SESSION_DIR/Tockwell.app"
   cp -r "$TOCKWELL_BUNDLE" "$bundle"
-  cp "$KELVANE_SOURCE_DIR/tockwell/native/bench/ringing-seed.js" "$bundle/Contents/Resources/page/js/"
+  cp "$KELVANE_SOURCE_DIR/tockwell/native/gtk/bench/ringing-seed.js" "$bundle/Contents/Resources/page/js/"
   sed -i 's|<script src="js/storage.js">|<script src="js/ringing-seed.js"></script>\n    &|' \
     "$bundle/Contents/Resources/page/index.html"
   echo "$bundle/Contents/bin/Tockwell"

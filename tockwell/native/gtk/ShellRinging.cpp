@@ -1,8 +1,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "tockwell/native/PageAssets.h"
-#include "tockwell/native/RingingNotification.h"
-#include "tockwell/native/TockwellShell.h"
+#include "tockwell/native/gtk/RingingNotification.h"
+#include "tockwell/native/gtk/TockwellShell.h"
 
 namespace tockwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "tockwell/native/RingingNotification.h"
+#include "tockwell/native/gtk/RingingNotification.h"
 
 #include <string>
 

@@ -8,12 +8,12 @@
 #include "platform/core/Paths.h"
 #include "tockwell/native/ControlServer.h"
 #include "tockwell/native/LaunchMode.h"
-#include "tockwell/native/MainWindow.h"
 #include "tockwell/native/MenuBar.h"
-#include "tockwell/native/PageDialogs.h"
 #include "tockwell/native/ProductIdentity.h"
-#include "tockwell/native/ScriptBridge.h"
-#include "tockwell/native/SystemDisplayPower.h"
+#include "tockwell/native/gtk/MainWindow.h"
+#include "tockwell/native/gtk/PageDialogs.h"
+#include "tockwell/native/gtk/ScriptBridge.h"
+#include "tockwell/native/gtk/SystemDisplayPower.h"
 
 #include <expected>
 #include <filesystem>

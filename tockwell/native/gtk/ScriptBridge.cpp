@@ -1,4 +1,4 @@
-#include "tockwell/native/ScriptBridge.h"
+#include "tockwell/native/gtk/ScriptBridge.h"
 
 #include "platform/core/Log.h"
 #include "tockwell/native/CommandSet.h"

@@ -1,4 +1,4 @@
-#include "tockwell/native/SystemDisplayPower.h"
+#include "tockwell/native/gtk/SystemDisplayPower.h"
 
 #include "platform/core/Process.h"
 #include "platform/desktop/x11/DisplayWake.h"

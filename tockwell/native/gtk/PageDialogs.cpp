@@ -1,4 +1,4 @@
-#include "tockwell/native/PageDialogs.h"
+#include "tockwell/native/gtk/PageDialogs.h"
 
 #include "tockwell/native/ProductIdentity.h"
 #include "tockwell/native/ShellTexts.h"

@@ -1,4 +1,4 @@
-#include "tockwell/native/PageView.h"
+#include "tockwell/native/gtk/PageView.h"
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
