@@ -1,6 +1,6 @@
 #include "tockwell/native/gtk/MainWindow.h"
 
-#include "platform/desktop/ServerTime.h"
+#include "platform/desktop/x11/ServerTime.h"
 #include "tockwell/native/ProductIdentity.h"
 
 namespace tockwell {

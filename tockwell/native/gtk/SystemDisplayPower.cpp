@@ -1,7 +1,7 @@
 #include "tockwell/native/gtk/SystemDisplayPower.h"
 
 #include "platform/core/Process.h"
-#include "platform/desktop/DisplayWake.h"
+#include "platform/desktop/x11/DisplayWake.h"
 #include "tockwell/native/SleepInhibitor.h"
 
 namespace tockwell {
