@@ -1,7 +1,7 @@
 // App: the screen saver's settings and its preview window.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/scene/WallpaperGeometry.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 namespace kelvane {
 

@@ -1,6 +1,6 @@
 // App: the settings window's state when it is built, and its controls' actions.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 #include "platform/core/Log.h"
 
 #include <functional>

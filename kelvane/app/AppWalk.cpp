@@ -1,7 +1,7 @@
 // App: the walker and the sled on the application's own wallpapers, and which overlays that
 // keeps on screen.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 namespace kelvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "kelvane/app/control/SettingsForm.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <cmath>
 
