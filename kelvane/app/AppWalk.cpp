@@ -19,15 +19,15 @@ std::optional<Travellers> travellers(bool walk, bool sled) {
 
 } // namespace
 
-void App::changeWalk(bool on) {
+void App::changeWalk(OnOff on) {
     storeWalkSwitch(KelvaneWalkSettings::key, on);
 }
 
-void App::changeSled(bool on) {
+void App::changeSled(OnOff on) {
     storeWalkSwitch(KelvaneWalkSettings::sledKey, on);
 }
 
-void App::storeWalkSwitch(const char* key, bool on) {
+void App::storeWalkSwitch(const char* key, OnOff on) {
     storeSaverSwitch(key, on);
     applyWalkSetting();
 }
