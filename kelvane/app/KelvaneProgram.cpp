@@ -1,20 +1,20 @@
 #include "kelvane/app/KelvaneProgram.h"
 
-#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/app/login/XdgLoginItem.h"
-#include "kelvane/app/saver/ProductSaver.h"
+#include "kelvane/app/saverpart/ProductSaver.h"
 #include "kelvane/app/settings/FormSettingsWindow.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 #include "kelvane/app/view/SceneView.h"
 #include "kelvane/app/walk/SpriteWalkPart.h"
 #include "kelvane/scene/drawing/CloudPicture.h"
 #include "kelvane/scene/drawing/DockSnowDrawing.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TextDiagnostics.h"
-#include "platform/desktop/GtkTextAlert.h"
+#include "platform/desktop/gtk/GtkTextAlert.h"
 #include "platform/desktop/status/IndicatorStatusItem.h"
 
 namespace kelvane {

@@ -1,8 +1,8 @@
 // The settings window as GTK lays it out, in both languages and in two common desktop fonts:
 // every control at its frame's place and width, every text whole (only the status lines may
 // be cut short), no two controls overlapping, and the window 520 × 641 whatever it shows.
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/SettingsForm.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 
 #include <gtest/gtest.h>
