@@ -78,6 +78,9 @@ logged "Shortcut ⌃⌥E saved." || fail "the recording did not end with ⌃⌥E
 click 425 458 # About & license …
 about() { xdotool search --onlyvisible --name '^Kelvane [0-9.]+$' 2>/dev/null | grep -q .; }
 wait_for 10 "the About alert" about
+about_window="$(xdotool search --onlyvisible --name '^Kelvane [0-9.]+$' | head -n 1)"
+xprop -id "$about_window" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")\$" ||
+  fail "the About alert is not kept above the settings window: $(xprop -id "$about_window" WM_TRANSIENT_FOR)"
 xdotool key Escape
 wait_for 5 "the About alert to close" sh -c "! xdotool search --onlyvisible --name '^Kelvane [0-9.]+\$'"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
