@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <map>
 
 namespace kelvane {
 namespace {
@@ -169,6 +170,56 @@ TEST(SettingsStatusLine, ALongStatusKeepsTheWindowsSizeAndShowsWholeAsTooltip) {
     gchar* tooltip = gtk_widget_get_tooltip_text(message);
     EXPECT_EQ(std::string(tooltip ? tooltip : ""), text);
     g_free(tooltip);
+}
+
+// Tab goes through the rows from the top, each from left to right.
+TEST(SettingsFocus, TabFollowsTheRows) {
+    KelvaneLanguage::set(Language::english);
+    const core::Form form = settingsForm(typicalState());
+    desktop::GtkFormWindow window(form, {}, std::nullopt);
+    window.show();
+    runPendingEvents();
+    GtkWidget* fixed = gtk_widget_get_parent(window.widget(settingsControl::message));
+    std::map<GtkWidget*, std::string> names;
+    for (const Shown& item : shownControls(form, fixed)) {
+        names[item.widget] =
+            item.control->identifier.empty() ? item.control->text : item.control->identifier;
+    }
+    GtkWidget* toplevel = gtk_widget_get_toplevel(fixed);
+    std::vector<std::string> visited;
+    // The window opens with the focus on its first control; each step is one Tab.
+    for (int step = 0; step < 30; ++step) {
+        if (step > 0) {
+            gtk_widget_child_focus(toplevel, GTK_DIR_TAB_FORWARD);
+        }
+        // The control that holds the focus (a pop-up holds it in a button of its own).
+        GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(toplevel));
+        while (focused && !names.contains(focused)) {
+            focused = gtk_widget_get_parent(focused);
+        }
+        if (focused) {
+            visited.push_back(names[focused]);
+        }
+    }
+    const auto position = [&visited](const std::string& name) {
+        return std::ranges::find(visited, name) - visited.begin();
+    };
+    const std::vector<std::string> order{"language",
+                                         "Snow",
+                                         "Snow clouds",
+                                         "Stop",
+                                         "Apply wallpaper",
+                                         "Restore wallpaper",
+                                         "Saver preview",
+                                         "desklets",
+                                         "Screen saver settings …",
+                                         "About & license …",
+                                         "automatic",
+                                         "toggle"};
+    for (std::size_t index = 1; index < order.size(); ++index) {
+        EXPECT_LT(position(order[index - 1]), position(order[index]))
+            << order[index - 1] << " before " << order[index];
+    }
 }
 
 core::Menu deskletMenu(core::CheckMark shown) {
