@@ -21,6 +21,9 @@ class RootPixmapBackgroundTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::initialiseGtk(); }
 
+    // The tests that follow see the virtual desktop's own background again.
+    void TearDown() override { publishForeignBackground(0x35506e); }
+
     void SetUp() override {
         const auto screens = GdkScreenList(gdk_display_get_default()).screens();
         ASSERT_EQ(screens.size(), 2u);
@@ -62,24 +65,27 @@ protected:
         return {int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff)};
     }
 
-    // Another program's background: a plain colour published as desktop-setting programs do.
+    // Another program's background: a plain colour published as desktop-setting programs do,
+    // on a connection of its own whose pixmap outlives it (and whoever replaces it frees it).
     static void publishForeignBackground(unsigned long colour) {
-        Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+        Display* display = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
         const int screen = DefaultScreen(display);
         const Window root = RootWindow(display, screen);
-        const Pixmap pixmap = XCreatePixmap(display, root, unsigned(DisplayWidth(display, screen)),
-                                            unsigned(DisplayHeight(display, screen)),
-                                            unsigned(DefaultDepth(display, screen)));
+        const auto width = unsigned(DisplayWidth(display, screen));
+        const auto height = unsigned(DisplayHeight(display, screen));
+        const Pixmap pixmap =
+            XCreatePixmap(display, root, width, height, unsigned(DefaultDepth(display, screen)));
         GC context = XCreateGC(display, pixmap, 0, nullptr);
         XSetForeground(display, context, colour);
-        XFillRectangle(display, pixmap, context, 0, 0, unsigned(DisplayWidth(display, screen)),
-                       unsigned(DisplayHeight(display, screen)));
+        XFillRectangle(display, pixmap, context, 0, 0, width, height);
         XFreeGC(display, context);
         for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
             XChangeProperty(display, root, XInternAtom(display, name, False), XA_PIXMAP, 32,
                             PropModeReplace, reinterpret_cast<const unsigned char*>(&pixmap), 1);
         }
-        XSync(display, False);
+        XSetCloseDownMode(display, RetainPermanent);
+        XCloseDisplay(display);
+        XSync(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), False);
     }
 
     static void unpublishBackground() {
