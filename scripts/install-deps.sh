@@ -34,8 +34,8 @@ test_packages=(
   clang-format shellcheck googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang-14 cannot compile our C++23, clang-19 with its libFuzzer can
   clang-19 libclang-rt-19-dev
-  # the install and package tests
-  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream
+  # the install and package tests (devscripts: hardening-check)
+  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream devscripts
   # the virtual desktop of the tests and of the headless run
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin

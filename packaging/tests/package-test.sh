@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a packager checks it: CPack builds it from this build's install
-# rules, lintian finds no error, its AppStream metainfo validates, and the unpacked
-# package runs `kelvane --version` and `tockwell --version`. Only in CI (CI=true), never on
-# a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
+# rules, lintian finds no error, its AppStream metainfo validates, every program is
+# hardened, and the unpacked package runs `kelvane --version` and `tockwell --version`.
+# Only in CI (CI=true), never on a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
 # leaving none of its files behind.
 set -euo pipefail
 build_dir=${1:?usage: package-test.sh BUILD_DIR}
@@ -28,6 +28,13 @@ for metainfo in "$scratch"/root/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     fail "${metainfo##*/} does not validate: $(cat "$scratch/appstream.log")"
 done
+# Control-flow protection cannot be checked: Debian 12's own start files (crt1.o, crti.o)
+# lack the property, so no program linked there carries it, however it was compiled.
+while read -r program; do
+  hardening-check --nocfprotection "$program" >"$scratch/hardening.log" 2>&1 ||
+    fail "${program#"$scratch"/root} is not hardened: $(grep -v ': yes' "$scratch/hardening.log")"
+done < <(find "$scratch/root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
+
 version=$(dpkg-deb -f "$package" Version)
 for starter in kelvane:Kelvane tockwell:Tockwell; do
   name=${starter%%:*} program=${starter#*:}
