@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a packager checks it: CPack builds it from this build's install
 # rules, lintian finds no error, its AppStream metainfo validates, every program is
-# hardened, and the unpacked package runs `kelvane --version` and `tockwell --version`.
+# hardened, each picture is shipped once, and the unpacked package runs `kelvane --version` and `tockwell --version`.
 # Only in CI (CI=true), never on a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
 # leaving none of its files behind.
 set -euo pipefail
@@ -34,6 +34,10 @@ while read -r program; do
   hardening-check --nocfprotection "$program" >"$scratch/hardening.log" 2>&1 ||
     fail "${program#"$scratch"/root} is not hardened: $(grep -v ': yes' "$scratch/hardening.log")"
 done < <(find "$scratch/root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
+
+copies=$(find "$scratch/root" -type f \( -name '*.png' -o -name '*.jpg' \) -exec sha256sum {} + |
+  sort | uniq -w 64 -D | sed 's|.*/usr/|/usr/|')
+[ -z "$copies" ] || fail "pictures shipped more than once: $copies"
 
 version=$(dpkg-deb -f "$package" Version)
 for starter in kelvane:Kelvane tockwell:Tockwell; do
