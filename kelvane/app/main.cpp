@@ -6,7 +6,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "platform/desktop/ProgramIcon.h"
+#include "platform/desktop/gtk/ProgramIcon.h"
 
 #include <filesystem>
 #include <glib-unix.h>
