@@ -24,12 +24,13 @@ settings_window_icons() {
   stop_process "$kelvane"
 }
 
-# An installed theme with the launcher's icon in one size only, so that its use shows.
-theme="$KELVANE_SESSION_DIR/share/icons/hicolor/48x48/apps"
+# An installed theme with the launcher's icon in one size only, so that its use shows (a
+# window without an icon of its own gets GTK's generic one, 48 pixels).
+theme="$KELVANE_SESSION_DIR/share/icons/hicolor/64x64/apps"
 mkdir -p "$theme"
-cp "$KELVANE_BUILD_DIR/icons/hicolor/48x48/apps/local.kelvane.app.png" "$theme/"
+cp "$KELVANE_BUILD_DIR/icons/hicolor/64x64/apps/local.kelvane.app.png" "$theme/"
 from_theme=$(settings_window_icons "$KELVANE_SESSION_DIR/share:/usr/share")
-expect_equal "$from_theme" 48x48 "the icons from the icon theme"
+expect_equal "$from_theme" 64x64 "the icons from the icon theme"
 from_bundle=$(settings_window_icons /usr/share)
 expect_equal "$from_bundle" "16x16 24x24 32x32 48x48 64x64 128x128" \
   "the icons from the bundle's picture"
