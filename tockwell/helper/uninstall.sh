@@ -1,26 +1,26 @@
 #!/bin/bash
-# Removes the alarm clock's wake helper: stops and disables the service and deletes its
-# executable and unit. The data folder with the schedule stays for the alarm clock. Safe to
-# run again.
+# Removes the alarm clock's wake helper: stops and disables the service and deletes what a
+# manual install copied (executable, unit, this uninstaller); a helper that the Debian package
+# ships is only disabled. The data folder with the schedule stays for the alarm clock. Safe to
+# run again, from the bundle or from /usr/local/lib/tockwell-wake-helper.
 #
-# Usage: uninstall.sh [--root DIR] [--no-systemctl]
-#   --root DIR      remove below DIR instead of / (also $TOCKWELL_HELPER_ROOT)
+# Usage: uninstall.sh [--no-systemctl]
 #   --no-systemctl  do not call systemctl at all
 set -euo pipefail
 
 # shellcheck source=script-options.sh
-source "$(dirname "${BASH_SOURCE[0]}")/script-options.sh"
+source "$(dirname "$(realpath -e "${BASH_SOURCE[0]}")")/script-options.sh"
 read_options "$@"
-((${#operands[@]} == 0)) || fail "usage: uninstall.sh [--root DIR] [--no-systemctl]"
+((${#operands[@]} == 0)) || fail "usage: uninstall.sh [--no-systemctl]"
 
-unit=$root/etc/systemd/system/$label.service
-executable=$root/usr/local/bin/TockwellWakeHelper
+unit=$units/$label.service
+executable=$binaries/TockwellWakeHelper
 
 if [[ $use_systemctl == no ]]; then
     echo "Did not call systemctl (--no-systemctl)"
 elif [[ -n $root ]]; then
-    if [[ -e $unit ]]; then
-        systemctl --root="$root" disable "$label.service"
+    if [[ -e $unit || -e $packaged_unit ]]; then
+        run_systemctl disable "$label.service"
         echo "Disabled $label.service below $root"
     fi
 elif systemctl cat "$label.service" >/dev/null 2>&1; then
@@ -28,16 +28,17 @@ elif systemctl cat "$label.service" >/dev/null 2>&1; then
     echo "Stopped and disabled $label.service"
 fi
 
-for file in "$unit" "$executable"; do
+for file in "$unit" "$executable" "$tools/uninstall.sh" "$tools/script-options.sh"; do
     if [[ -e $file || -L $file ]]; then
-        rm -f "$file"
+        rm -f -- "$file"
         echo "Removed $file"
     else
         echo "Already absent: $file"
     fi
 done
+rmdir -- "$tools" 2>/dev/null || true
 
 if [[ $use_systemctl == yes && -z $root ]]; then
     systemctl daemon-reload
 fi
-echo "Kept the data folder $root/var/lib/tockwell"
+echo "Kept the data folder $data"

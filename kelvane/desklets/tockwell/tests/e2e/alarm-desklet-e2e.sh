@@ -21,7 +21,7 @@ scratch="$KELVANE_SESSION_DIR/wake"
 mkdir -p "$shots" "$XDG_CONFIG_HOME/kelvane"
 mount_scratch_system_folders "$scratch"
 helpers=$TOCKWELL_BUNDLE/Contents/Resources/helpers
-bash "$helpers/install.sh" --no-systemctl "$helpers" >"$scratch/install.log" ||
+bash "$helpers/install.sh" --no-systemctl >"$scratch/install.log" ||
   fail "install.sh failed"
 schedule=/var/lib/tockwell/schedule.json
 rm -f "$schedule"
