@@ -23,4 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "systemd, xdg-utils, pkexec, librsvg2-common, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, polkitd")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The wake helper ships in the package (tockwell/helper): its maintainer scripts stop and
+# disable it on removal and remove its folders on purge.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  "${PROJECT_SOURCE_DIR}/packaging/maintainer/postinst;${PROJECT_SOURCE_DIR}/packaging/maintainer/prerm;${PROJECT_SOURCE_DIR}/packaging/maintainer/postrm")
 include(CPack)

@@ -2,8 +2,9 @@
 # The Debian package as a packager checks it: CPack builds it from this build's install
 # rules, lintian finds no error, its AppStream metainfo validates, and the unpacked
 # package runs `kelvane --version` and `tockwell --version`. Only in CI (CI=true), never on
-# a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
-# leaving none of its files behind.
+# a person's machine, is it also installed with dpkg, run from /usr/bin, its wake helper
+# enabled as Tockwell's "Wake from Sleep" does it (the bundle's install.sh as root), and
+# purged again, leaving none of its files, the helper's folders or its enabling behind.
 set -euo pipefail
 build_dir=${1:?usage: package-test.sh BUILD_DIR}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-package.XXXXXX")
@@ -47,10 +48,30 @@ if [ "${CI:-}" = true ]; then
       fail "the installed $name --version failed"
     fi
   done
-  dpkg -r kelvane >>"$scratch/dpkg.log" 2>&1 || fail "dpkg -r failed"
+  unit=local.tockwell.wake-helper.service
+  wants=/etc/systemd/system/multi-user.target.wants/$unit
+  helpers=/usr/lib/kelvane/Kelvane.app/Contents/Helpers/Tockwell.app/Contents/Resources/helpers
+  helper_failure=""
+  if ! bash "$helpers/install.sh" >"$scratch/helper.log" 2>&1; then
+    helper_failure="install.sh failed: $(tail -3 "$scratch/helper.log")"
+  elif [ ! -L "$wants" ]; then
+    helper_failure="install.sh did not enable the packaged $unit"
+  elif [ -e /usr/local/bin/TockwellWakeHelper ] || [ -e "/etc/systemd/system/$unit" ]; then
+    helper_failure="install.sh copied the helper although the package ships it"
+  elif [ "$(stat -c %a /var/lib/tockwell)" != 1777 ] || [ "$(stat -c %a /var/log/tockwell)" != 755 ]; then
+    helper_failure="the helper's folders have the wrong modes"
+  fi
+  echo '{"nextWake": null, "enabled": false}' >/var/lib/tockwell/schedule.json
+  dpkg --purge kelvane >>"$scratch/dpkg.log" 2>&1 || fail "dpkg --purge failed"
+  [ -z "$helper_failure" ] || fail "$helper_failure"
   while read -r file; do
-    [ ! -e "$file" ] || fail "dpkg -r left $file behind"
+    [ ! -e "$file" ] || fail "dpkg --purge left $file behind"
   done <"$scratch/files"
-  echo "package-test: installed, ran and removed $(wc -l <"$scratch/files") files"
+  for left in "$wants" /var/lib/tockwell /var/log/tockwell; do
+    if [ -e "$left" ] || [ -L "$left" ]; then
+      fail "dpkg --purge left $left behind"
+    fi
+  done
+  echo "package-test: installed, ran, enabled the wake helper and purged $(wc -l <"$scratch/files") files"
 fi
 echo "package-test: $(basename "$package"), $(du -h "$package" | cut -f1)"

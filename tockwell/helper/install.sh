@@ -59,12 +59,7 @@ if [[ -e $packaged_unit ]]; then
     check_source "$packaged_unit" root
     check_source "$root$executable" root
     # An earlier copy in /etc would hide the package's unit.
-    for file in "$units/$label.service" "$binaries/TockwellWakeHelper"; do
-        if [[ -e $file || -L $file ]]; then
-            rm -f -- "$file"
-            echo "Removed the earlier copy $file"
-        fi
-    done
+    remove_files "Removed the earlier copy" "$units/$label.service" "$binaries/TockwellWakeHelper"
     echo "Using the packaged $packaged_unit"
 else
     # A bundle installed for every user (below /usr or /opt) must be root's alone; a manual
@@ -89,12 +84,12 @@ echo "Prepared the log folder $logs"
 
 if [[ $use_systemctl == no ]]; then
     echo "Did not call systemctl (--no-systemctl)"
-elif [[ -n $root ]]; then
-    run_systemctl enable "$label.service"
-    echo "Enabled $label.service below $root"
-else
+elif systemd_running; then
     systemctl daemon-reload
     systemctl enable "$label.service"
     systemctl restart "$label.service"
     echo "Enabled and started $label.service"
+else
+    offline_systemctl enable "$label.service"
+    echo "Enabled $label.service below ${root:-/} (systemd starts it at the next boot)"
 fi

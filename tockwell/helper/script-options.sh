@@ -44,11 +44,28 @@ read_options() {
     logs=$root/var/log/tockwell
 }
 
-# systemctl for the machine, or for the units inside the scratch root.
-run_systemctl() {
-    if [[ -n $root ]]; then
-        systemctl --root="$root" "$@"
-    else
-        systemctl "$@"
-    fi
+# Whether systemd runs this machine (not so in a scratch root, a chroot or a container):
+# without it systemctl can only change which units start at boot.
+systemd_running() {
+    [[ -z $root && -d /run/systemd/system ]]
+}
+
+# remove_files PREFIX FILE... : removes each file (a link itself, never what it names) and
+# says so, beginning with PREFIX; with PREFIX "Removed", also says which were absent.
+remove_files() {
+    local prefix=$1 file
+    shift
+    for file in "$@"; do
+        if [[ -e $file || -L $file ]]; then
+            rm -f -- "$file"
+            echo "$prefix $file"
+        elif [[ $prefix == Removed ]]; then
+            echo "Already absent: $file"
+        fi
+    done
+}
+
+# systemctl on the unit files alone: the machine's, or those inside the scratch root.
+offline_systemctl() {
+    systemctl --root="${root:-/}" "$@"
 }

@@ -18,27 +18,20 @@ executable=$binaries/TockwellWakeHelper
 
 if [[ $use_systemctl == no ]]; then
     echo "Did not call systemctl (--no-systemctl)"
-elif [[ -n $root ]]; then
-    if [[ -e $unit || -e $packaged_unit ]]; then
-        run_systemctl disable "$label.service"
-        echo "Disabled $label.service below $root"
+elif systemd_running; then
+    if systemctl cat "$label.service" >/dev/null 2>&1; then
+        systemctl disable --now "$label.service"
+        echo "Stopped and disabled $label.service"
     fi
-elif systemctl cat "$label.service" >/dev/null 2>&1; then
-    systemctl disable --now "$label.service"
-    echo "Stopped and disabled $label.service"
+elif [[ -e $unit || -e $packaged_unit ]]; then
+    offline_systemctl disable "$label.service"
+    echo "Disabled $label.service below ${root:-/}"
 fi
 
-for file in "$unit" "$executable" "$tools/uninstall.sh" "$tools/script-options.sh"; do
-    if [[ -e $file || -L $file ]]; then
-        rm -f -- "$file"
-        echo "Removed $file"
-    else
-        echo "Already absent: $file"
-    fi
-done
+remove_files Removed "$unit" "$executable" "$tools/uninstall.sh" "$tools/script-options.sh"
 rmdir -- "$tools" 2>/dev/null || true
 
-if [[ $use_systemctl == yes && -z $root ]]; then
+if [[ $use_systemctl == yes ]] && systemd_running; then
     systemctl daemon-reload
 fi
 echo "Kept the data folder $data"
