@@ -2,7 +2,8 @@
 # What `cmake --install --strip` puts under a prefix, as a user's menu and shell meet it:
 # starters on PATH that run the bundle's programs, valid desktop entries named after the
 # application ids whose icons exist in every size, the wake helper's polkit policy naming the
-# installed scripts, and programs without debug information.
+# installed scripts, its systemd unit running the installed helper, and programs without
+# debug information.
 set -euo pipefail
 build_dir=${1:?usage: install-test.sh BUILD_DIR}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-install.XXXXXX")
@@ -49,6 +50,11 @@ while read -r script; do
   [ -x "$scratch$script" ] || fail "the polkit policy names $script, which is not installed"
 done < <(sed -n 's|.*"org.freedesktop.policykit.exec.path">\(.*\)</annotate>|\1|p' "$policy")
 [ "$(grep -c 'policykit.exec.path' "$policy")" = 2 ] || fail "the policy should name both scripts"
+
+unit="$root/lib/systemd/system/local.tockwell.wake-helper.service"
+[ -f "$unit" ] || fail "the wake helper's unit is not installed"
+helper=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$unit")
+[ -x "$scratch$helper" ] || fail "the wake helper's unit runs $helper, which is not installed"
 
 while read -r program; do
   if readelf -S "$program" | grep -q '\.debug_info'; then
