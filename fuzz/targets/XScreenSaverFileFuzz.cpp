@@ -2,7 +2,7 @@
 // file, a NUL, the path): it never crashes; an edited file holds the entry, has no NUL, and
 // editing it again changes nothing.
 #include "fuzz/FuzzSupport.h"
-#include "kelvane/app/saver/XScreenSaverPrograms.h"
+#include "kelvane/app/saverpart/XScreenSaverPrograms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [file, path] = fuzzing::splitAtNul(fuzzing::text(data, size));
