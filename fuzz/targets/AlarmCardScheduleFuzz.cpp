@@ -2,8 +2,8 @@
 // crashes, and what the card shows is one of its three kinds of line, valid UTF-8, without
 // control characters and of bounded length.
 #include "fuzz/FuzzSupport.h"
-#include "kelvane/shared/KelvaneLanguage.h"
 #include "kelvane/desklets/tockwell/TockwellSchedule.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <cstdlib>
 #include <glib.h>
