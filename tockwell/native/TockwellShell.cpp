@@ -43,7 +43,7 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
       application(gtk_application_new(bundleIdentifier, G_APPLICATION_DEFAULT_FLAGS)),
       contentManager(webkit_user_content_manager_new()),
       wake(paths, core::runProcess, helpersFolder(resources)),
-      bridge(contentManager, CommandServices{power, wake, *this}) {
+      bridge(contentManager, CommandServices{power, wake, *this, sound}) {
     g_signal_connect(application, "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(application, "activate", G_CALLBACK(onActivate), this);
     // Quitting ends the ring; its notification must not stay behind with dead buttons.
@@ -55,6 +55,7 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
 
 TockwellShell::~TockwellShell() {
     g_clear_handle_id(&reloadSource, g_source_remove);
+    resumeWatch.reset();
     dialogs.reset();
     window.reset();
     g_object_unref(contentManager);
@@ -97,6 +98,7 @@ void TockwellShell::createMainWindow() {
     dialogs = std::make_unique<PageDialogs>(window->webView(), window->window(),
                                             [this] { return pageLanguage; });
     watchPage(window->webView());
+    resumeWatch = std::make_unique<ResumeWatch>([this] { sendPageAction("resumed"); });
     gtk_widget_show_all(GTK_WIDGET(window->window()));
     window->focus();
 }

@@ -7,11 +7,13 @@
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 #include "tockwell/native/ControlServer.h"
+#include "tockwell/native/GstSoundOutput.h"
 #include "tockwell/native/LaunchMode.h"
 #include "tockwell/native/MainWindow.h"
 #include "tockwell/native/MenuBar.h"
 #include "tockwell/native/PageDialogs.h"
 #include "tockwell/native/ProductIdentity.h"
+#include "tockwell/native/ResumeWatch.h"
 #include "tockwell/native/ScriptBridge.h"
 #include "tockwell/native/SystemDisplayPower.h"
 
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,8 @@ public:
     std::expected<void, std::string> setSize(core::Size logicalSize) override;
     void alarmRinging(const RingingAlarm& alarm) override;
     void alarmEnded() override;
+    void showNotice(const std::string& id, const std::string& title,
+                    const std::string& body) override;
 
 private:
     static void onStartup(GApplication* application, gpointer self);
@@ -79,10 +84,14 @@ private:
     GtkApplication* application;
     WebKitUserContentManager* contentManager;
     SystemDisplayPower power;
+    GstSoundOutput sound;
     WakeCommands wake;
     ScriptBridge bridge;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<PageDialogs> dialogs;
+    std::unique_ptr<ResumeWatch> resumeWatch;
+    // The notices sent in this run, each once.
+    std::set<std::string> noticesShown;
     // The page's language as it last reported it, the system's until then.
     std::string pageLanguage;
     std::optional<RingingAlarm> ringing;

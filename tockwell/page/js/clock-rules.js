@@ -1,8 +1,6 @@
-// ClockRules: what the clock shows and which alarm is due, from an instant; no DOM.
+// ClockRules: what the clock shows and how an alarm rings, from an instant; no DOM.
 var ClockRules = (function () {
   "use strict";
-
-  var WAKE_CALL_SECOND = 30;
 
   var twoDigits = AlarmManager.twoDigits;
 
@@ -33,60 +31,6 @@ var ClockRules = (function () {
   // The colon is fully lit for the first half of every second.
   function colonLit(now) {
     return now.getMilliseconds() < 500;
-  }
-
-  function secondsOfDay(hours, minutes, seconds) {
-    return hours * 3600 + minutes * 60 + seconds;
-  }
-
-  // Remembers which alarms rang in the current minute, so each rings once per minute.
-  function createAlarmChecker() {
-    var minuteKey = null;
-    var triggered = new Set();
-
-    // Returns { wakeScreen, alarm }: whether to light the screen now, and the alarm to
-    // ring (at most one per check).
-    function enterMinute(now) {
-      var key = AlarmManager.minuteText(now) + "-" + AlarmManager.dayCode(now);
-      if (key !== minuteKey) {
-        minuteKey = key;
-        triggered.clear();
-      }
-    }
-
-    function check(now, alarms) {
-      var minute = AlarmManager.minuteText(now);
-      var today = AlarmManager.dayCode(now);
-      var second = now.getSeconds();
-      enterMinute(now);
-      var decision = { wakeScreen: false, alarm: null };
-      var nowSeconds = secondsOfDay(now.getHours(), now.getMinutes(), second);
-      for (var index = 0; index < alarms.length; index += 1) {
-        var alarm = alarms[index];
-        if (!alarm.enabled || AlarmManager.daysOf(alarm).indexOf(today) < 0) {
-          continue;
-        }
-        var parts = String(alarm.time).split(":");
-        var untilAlarm = secondsOfDay(Number(parts[0]), Number(parts[1]), 0) - nowSeconds;
-        if (untilAlarm >= 25 && untilAlarm <= 35 && second === WAKE_CALL_SECOND) {
-          decision.wakeScreen = true;
-        }
-        if (alarm.time === minute && !triggered.has(alarm.id)) {
-          triggered.add(alarm.id);
-          decision.alarm = alarm;
-          break;
-        }
-      }
-      return decision;
-    }
-
-    // An alarm rung by other means (again, after a reload) counts as rung in this minute.
-    function noteRung(now, alarm) {
-      enterMinute(now);
-      triggered.add(alarm.id);
-    }
-
-    return { check: check, noteRung: noteRung };
   }
 
   // How loud and how an alarm rings: { soundId, startVolume, endVolume, duration }.
@@ -144,7 +88,6 @@ var ClockRules = (function () {
     face: face,
     colonLit: colonLit,
     typedTime: typedTime,
-    createAlarmChecker: createAlarmChecker,
     ringSound: ringSound,
     snoozeMinutes: snoozeMinutes,
     snoozeOffered: snoozeOffered,

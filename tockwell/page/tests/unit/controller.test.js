@@ -41,23 +41,35 @@ function recordingView() {
 
 const settled = () => new Promise((resolve) => setImmediate(resolve));
 
-// options: { now, alarms, storage, answers (bridge), globals }
+// options: { now, alarms, storage, answers (bridge), globals, reloadOf (a page whose
+// storage a reload keeps) }
 function startController(options = {}) {
   const storage = { ...(options.storage || {}) };
   if (options.alarms) {
     storage[STORED_ALARMS_KEY] = JSON.stringify(options.alarms);
   }
-  const page = loadPage({ now: options.now || monday(6, 0), storage, globals: options.globals });
+  const page = loadPage({
+    now: options.now || monday(6, 0),
+    storage: options.reloadOf ? options.reloadOf.localStorage : storage,
+    sessionStorage: options.reloadOf ? options.reloadOf.sessionStorage : undefined,
+    globals: options.globals,
+  });
   const recorded = recordingView();
   const bridge = recordingBridge(options.answers || { is_wake_helper_installed: false });
   page.context.createTockwellApp(recorded.view, bridge).start();
-  return { ...page, ...recorded, bridge, storedAlarms: () => JSON.parse(page.localStorage.getItem(STORED_ALARMS_KEY)) };
+  return {
+    ...page,
+    ...recorded,
+    bridge,
+    sessionStorage: page.context.sessionStorage,
+    storedAlarms: () => JSON.parse(page.localStorage.getItem(STORED_ALARMS_KEY)),
+  };
 }
 
 test("a snooze rings the alarm again after its minutes", () => {
   const page = startController({ now: monday(6, 59, 58), alarms: [alarm("a", "07:00", { label: "Up" })] });
   page.clock.advance(3000);
-  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true }]);
+  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]);
   page.handlers.Snooze();
   assert.deepEqual(page.last("setRinging"), [null]);
   assert.deepEqual(page.last("setNextAlarm"), [{ text: "Snooze: 5 min", highlighted: true }]);
@@ -65,7 +77,7 @@ test("a snooze rings the alarm again after its minutes", () => {
   assert.deepEqual(page.last("setRinging"), [null]);
   assert.deepEqual(page.last("setNextAlarm"), [{ text: "Snooze: 5 min", highlighted: true }], "kept meanwhile");
   page.clock.advance(1000);
-  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true }]);
+  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]);
 });
 
 test("the shell hears of the ringing, and the notification's Snooze and Stop act as the buttons", () => {
@@ -74,7 +86,7 @@ test("the shell hears of the ringing, and the notification's Snooze and Stop act
   const ringing = page.bridge.calls.filter((call) => call.name === "alarm_ringing");
   assert.deepEqual(
     ringing.map((call) => call.args),
-    [{ id: "a", time: "07:00", label: "Up", snoozeOffered: true }],
+    [{ id: "a", time: "07:00", label: "Up", snoozeOffered: true, note: null }],
   );
   page.bridge.act({ name: "snooze" });
   assert.deepEqual(page.last("setRinging"), [null]);
@@ -93,7 +105,52 @@ test("after a reload the shell's ring action rings the alarm that was ringing, o
   assert.equal(page.valuesOf("setRinging").length, 0, "an alarm that no longer exists stays silent");
   page.bridge.act({ name: "ring", id: "a" });
   page.bridge.act({ name: "ring", id: "a" });
-  assert.deepEqual(page.valuesOf("setRinging"), [[{ time: "07:00", label: "Up", snoozeOffered: true }]]);
+  assert.deepEqual(page.valuesOf("setRinging"), [[{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]]);
+});
+
+test("after a pause across alarms a late one rings saying how late, an older one is told once as missed", () => {
+  const page = startController({
+    now: monday(5, 50),
+    alarms: [alarm("early", "06:00", { label: "Early", repeatType: "once" }), alarm("a", "07:00", { label: "Up" })],
+  });
+  page.clock.advance(1000);
+  // Suspended: no timer runs until the computer wakes at 07:12, then those overdue fire.
+  const waking = monday(7, 12).getTime();
+  page.clock.timers.forEach((timer) => {
+    timer.due = Math.max(timer.due, waking);
+  });
+  page.clock.now = waking;
+  page.clock.advance(1000);
+  assert.equal(page.last("setRinging")[0].late, "Alarm 07:00 — rang 12 min late");
+  assert.deepEqual(page.valuesOf("setMissedNotice"), [["Alarm 06:00 (Early) was missed"]]);
+  const notices = page.bridge.calls.filter((call) => call.name === "show_notice");
+  assert.deepEqual(
+    notices.map((call) => [call.args.title, call.args.body]),
+    [["Missed alarm", "Alarm 06:00 (Early) was missed"]],
+  );
+  assert.deepEqual(
+    page.storedAlarms().map((stored) => stored.id),
+    ["a"],
+    "the missed one-time alarm is done with",
+  );
+  page.handlers.Stop();
+  page.clock.advance(60 * 1000);
+  assert.equal(page.valuesOf("setMissedNotice").length, 1, "told once");
+});
+
+test("a snooze pending when the page reloads still rings when due, and a stopped alarm does not ring again", () => {
+  const before = startController({ now: monday(6, 59, 59), alarms: [alarm("a", "07:00", { label: "Up" })] });
+  before.clock.advance(1000);
+  before.handlers.Snooze();
+  const reloaded = startController({ now: monday(7, 0, 30), reloadOf: before });
+  reloaded.clock.advance(4 * 60 * 1000 + 29 * 1000);
+  assert.equal(reloaded.valuesOf("setRinging").length, 0, "not before the snooze is over");
+  reloaded.clock.advance(1000);
+  assert.equal(reloaded.last("setRinging")[0].label, "Up");
+  reloaded.handlers.Stop();
+  const again = startController({ now: monday(7, 5, 40), reloadOf: reloaded });
+  again.clock.advance(10 * 1000);
+  assert.equal(again.valuesOf("setRinging").length, 0);
 });
 
 test("an alarm rung again in its own minute does not ring once more when snoozed", () => {
