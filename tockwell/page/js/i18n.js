@@ -251,7 +251,7 @@ var I18n = (function () {
   }
 
   function chooseLanguage(preferredLanguages) {
-    var stored = Storage.readPlain(LANGUAGE_KEY);
+    var stored = PageStorage.readPlain(LANGUAGE_KEY);
     if (stored === "de" || stored === "en") {
       return stored;
     }
@@ -290,7 +290,7 @@ var I18n = (function () {
   function setLanguage(code, persist) {
     language = normalize(code);
     if (persist !== false) {
-      Storage.writePlain(LANGUAGE_KEY, language);
+      PageStorage.writePlain(LANGUAGE_KEY, language);
     }
     apply();
     reportLanguage(language);

@@ -56,7 +56,7 @@ function startController(options = {}) {
   });
   const recorded = recordingView();
   const bridge = recordingBridge(options.answers || { is_wake_helper_installed: false });
-  page.context.createTockwellApp(recorded.view, bridge).start();
+  page.context.createTockwellPage(recorded.view, bridge).start();
   return {
     ...page,
     ...recorded,
