@@ -30,6 +30,7 @@ public:
     std::expected<void, std::string> setSize(core::Size) override { return {}; }
     void alarmRinging(const tockwell::RingingAlarm&) override {}
     void alarmEnded() override {}
+    void setAlarmsEnabled(bool) override {}
     void showNotice(const std::string&, const std::string&, const std::string&) override {}
 };
 

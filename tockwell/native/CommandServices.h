@@ -71,6 +71,9 @@ public:
     // Brings the window forward and offers Snooze and Stop outside it, until ringing ends.
     virtual void alarmRinging(const RingingAlarm& alarm) = 0;
     virtual void alarmEnded() = 0;
+    // Whether an alarm is switched on: then every way of quitting asks the page's question
+    // first.
+    virtual void setAlarmsEnabled(bool anyEnabled) = 0;
     // A desktop notification the sleeper must not miss, sent once per id in a run, and
     // logged.
     virtual void showNotice(const std::string& id, const std::string& title,

@@ -85,6 +85,17 @@ Prepared checkSoundOutput(const CommandArguments& arguments, CommandServices ser
     });
 }
 
+Prepared alarmsChanged(const CommandArguments& arguments, CommandServices services) {
+    auto anyEnabled = arguments.boolean("anyEnabled");
+    if (!anyEnabled) {
+        return std::unexpected(anyEnabled.error());
+    }
+    return atOnce([shell = &services.shell, anyEnabled = *anyEnabled] {
+        shell->setAlarmsEnabled(anyEnabled);
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
 Prepared showNotice(const CommandArguments& arguments, CommandServices services) {
     std::string id;
     std::string title;
@@ -267,11 +278,12 @@ struct CommandEntry {
     Preparer prepare;
 };
 
-constexpr std::array<CommandEntry, 20> commands{{
+constexpr std::array<CommandEntry, 21> commands{{
     {"wake_screen", wakeScreen},
     {"keep_awake", keepAwake},
     {"check_sound_output", checkSoundOutput},
     {"show_notice", showNotice},
+    {"alarms_changed", alarmsChanged},
     {"schedule_wake", scheduleWake},
     {"update_wake_schedule", updateWakeSchedule},
     {"install_wake_helper", installWakeHelper},

@@ -50,10 +50,15 @@ public:
     std::expected<void, std::string> setSize(core::Size logicalSize) override;
     void alarmRinging(const RingingAlarm& alarm) override;
     void alarmEnded() override;
+    void setAlarmsEnabled(bool anyEnabled) override;
     void showNotice(const std::string& id, const std::string& title,
                     const std::string& body) override;
 
 private:
+    // Every way of ending Tockwell but a signal or the session's end: with an alarm on, the
+    // page asks first (Quit or Hide); otherwise it quits.
+    void requestQuit();
+    static gboolean onDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void onStartup(GApplication* application, gpointer self);
     static void onActivate(GApplication* application, gpointer self);
     void createMainWindow();
@@ -95,6 +100,9 @@ private:
     // The page's language as it last reported it, the system's until then.
     std::string pageLanguage;
     std::optional<RingingAlarm> ringing;
+    bool alarmsEnabled = false;
+    // The page's question was answered with Quit (or none was needed): the window may close.
+    bool quitConfirmed = false;
     // The alarm to ring again once the reloaded page has started.
     std::optional<std::string> ringAfterReload;
     gint64 lastTerminationMicroseconds = 0;

@@ -54,6 +54,9 @@ public:
                         (alarm.note.empty() ? "" : " (" + alarm.note + ")"));
     }
     void alarmEnded() override { calls.push_back("ended"); }
+    void setAlarmsEnabled(bool anyEnabled) override {
+        calls.push_back(anyEnabled ? "alarms on" : "alarms off");
+    }
     void showNotice(const std::string& id, const std::string& title,
                     const std::string& body) override {
         calls.push_back("notice " + id + " " + title + ": " + body);
@@ -171,6 +174,7 @@ TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
          {},
          {"ringing a1 07:00 Up (rang 12 min late)"}},
         {R"({"command":"alarm_ended"})", nullptr, {}, {"ended"}},
+        {R"({"command":"alarms_changed","args":{"anyEnabled":true}})", nullptr, {}, {"alarms on"}},
     };
     for (const Case& testCase : cases) {
         power.calls.clear();
@@ -196,6 +200,7 @@ TEST_F(CommandSetTest, BadArgumentsAreRefusedNamingArgumentAndCommandBeforeAnyth
         {"keep_awake", R"({"Enabled":true})", "enabled"},
         {"check_sound_output", R"({"pageAudio":0})", "pageAudio"},
         {"show_notice", R"({"title":"T","body":"B"})", "id"},
+        {"alarms_changed", R"({"anyEnabled":"yes"})", "anyEnabled"},
         {"show_notice", R"({"id":"n","title":null,"body":"B"})", "title"},
         {"show_notice", R"({"id":"n","title":"T"})", "body"},
         {"schedule_wake", R"({"minute":5})", "hour"},

@@ -18,18 +18,8 @@ var AlarmChecker = (function () {
   var RINGING_KEY = "tockwell-ringing";
   var LAST_CHECK_KEY = "tockwell-last-alarm-check";
 
-  var twoDigits = AlarmManager.twoDigits;
-
   function dueKey(date) {
-    return (
-      date.getFullYear() +
-      "-" +
-      twoDigits(date.getMonth() + 1) +
-      "-" +
-      twoDigits(date.getDate()) +
-      "T" +
-      AlarmManager.minuteText(date)
-    );
+    return AlarmManager.dateText(date) + "T" + AlarmManager.minuteText(date);
   }
 
   function readJson(store, key, fallback) {

@@ -16,15 +16,22 @@ var ClockRules = (function () {
     };
   }
 
-  // A time as people type it: "0735", "735", "7:35" or "07:35" (a dot for the colon too).
+  // A time as people type it: "0735", "735", "7:35" or "07:35" (a dot for the colon too),
+  // also with "am" or "pm" as in 12-hour mode ("7:35pm", "7:35 PM", "12:05 a.m.").
   // Returns "HH:MM", or null for anything else: no guessing at a time nobody typed.
   function typedTime(text) {
-    var match = /^(\d{1,2})[:.]?(\d{2})$/.exec(String(text).trim());
+    var match = /^(\d{1,2})[:.]?(\d{2})(?:\s*([ap])\.?\s*m\.?)?$/i.exec(String(text).trim());
     if (!match) {
       return null;
     }
     var hours = Number(match[1]);
     var minutes = Number(match[2]);
+    if (match[3]) {
+      if (hours < 1 || hours > 12) {
+        return null;
+      }
+      hours = (hours % 12) + (match[3].toLowerCase() === "p" ? 12 : 0);
+    }
     return hours <= 23 && minutes <= 59 ? twoDigits(hours) + ":" + match[2] : null;
   }
 

@@ -24,6 +24,7 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   // What was last asked of the shell (null: nothing yet) and its answer.
   var keepAwakeWanted = null;
   var keepAwake = null;
+  var reportedAlarmsEnabled = null;
 
   function callNative(name, args) {
     if (!bridge.isAvailable()) {
@@ -156,6 +157,8 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
         var since = checker.ringingSince(alarm.id);
         trigger(alarm, { elapsedSeconds: since === null ? 0 : Math.max(0, (Date.now() - since) / 1000) });
       }
+    } else if (action.name === "quit") {
+      quitQuestion.ask();
     } else if (action.name === "resumed") {
       // Back from suspend: what fell due meanwhile rings now, not at the next tick.
       updateClock();
@@ -198,6 +201,19 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
     view.setAlarms(AlarmManager.getAlarms());
     updateNextAlarm();
     updateKeepAwake();
+    reportAlarmsEnabled();
+  }
+
+  // The shell asks before quitting only while an alarm is on.
+  function reportAlarmsEnabled() {
+    var anyEnabled = anyAlarmEnabled();
+    if (anyEnabled === reportedAlarmsEnabled) {
+      return;
+    }
+    reportedAlarmsEnabled = anyEnabled;
+    callNative("alarms_changed", { anyEnabled: anyEnabled }).catch(function (error) {
+      console.error("alarms_changed failed:", error);
+    });
   }
 
   function renderAlarmList() {
@@ -322,8 +338,9 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   function sleepControlsChanged(controls) {
     sleepMode.enabled = controls.enabled;
     sleepMode.brightness = controls.brightness;
-    sleepMode.autoStartTime = controls.autoStartTime || sleepMode.autoStartTime;
-    sleepMode.autoEndTime = controls.autoEndTime || sleepMode.autoEndTime;
+    // Typed as in the alarm editor ("1600", "10:30 pm"); what is no time keeps the old one.
+    sleepMode.autoStartTime = ClockRules.typedTime(controls.autoStartTime) || sleepMode.autoStartTime;
+    sleepMode.autoEndTime = ClockRules.typedTime(controls.autoEndTime) || sleepMode.autoEndTime;
     view.setSleepControls(sleepMode);
     NightMode.save(sleepMode);
     checkSleepMode();

@@ -19,10 +19,14 @@ sound_server=()
 trap 'stop_tockwell 2>/dev/null || true; for pid in "${sound_server[@]}"; do stop_process "$pid"; done; stop_process $server' EXIT
 wait_for 10 "the test notification server" grep -q ready "$notifications"
 
-# program_for FACTOR LANGUAGE: a bundle whose page runs the stalled clock.
+# program_for FACTOR LANGUAGE: a bundle whose page runs the stalled clock, with an alarm
+# due in the minute that begins 60 to 120 s after the start.
 program_for() {
   local fixture="$KELVANE_SESSION_DIR/stalled-$1-$2.js"
-  { echo "var STALL_FACTOR = $1; var PAGE_LANGUAGE = \"$2\";"; cat "$fixtures/stalled-clock.js"; } >"$fixture"
+  {
+    echo "var STALL_FACTOR = $1; var PAGE_LANGUAGE = \"$2\"; var E2E_ALARM_AHEAD_SECONDS = 120;"
+    cat "$fixtures/stalled-clock.js" "$fixtures/alarm-next-minute.js"
+  } >"$fixture"
   bundle_with_page_script "$fixture"
 }
 

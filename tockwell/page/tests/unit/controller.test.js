@@ -39,6 +39,16 @@ function recordingView() {
   return { view, handlers, calls, valuesOf, last: (name) => valuesOf(name).at(-1) };
 }
 
+// Enough of a document for the text module to switch the page's language.
+function languageDocument() {
+  return {
+    documentElement: { lang: "" },
+    querySelectorAll: () => [],
+    getElementById: () => null,
+    dispatchEvent: () => {},
+  };
+}
+
 const settled = () => new Promise((resolve) => setImmediate(resolve));
 
 // options: { now, alarms, storage, answers (bridge), globals, reloadOf (a page whose
@@ -251,12 +261,7 @@ test("the editor saves what it was given, a typed time as it is shown, and close
 });
 
 test("the wake panel's next wake and a running install follow a language change", async () => {
-  const document = {
-    documentElement: { lang: "" },
-    querySelectorAll: () => [],
-    getElementById: () => null,
-    dispatchEvent: () => {},
-  };
+  const document = languageDocument();
   const page = startController({
     answers: {
       is_wake_helper_installed: true,
@@ -297,5 +302,57 @@ test("damaged night mode settings fall back field by field and stay stored as th
     assert.deepEqual(page.valuesOf("setSleepControls"), [[shown]], stored);
     assert.deepEqual(page.valuesOf("setNightDimming"), shown.enabled ? [[true, 20]] : [], stored);
     assert.equal(page.localStorage.getItem(SLEEP_MODE_KEY), stored);
+  }
+});
+
+test("night mode times are taken as people type them; what is no time keeps the old one", () => {
+  const cases = [
+    { start: "1600", end: "7:30am", expected: ["16:00", "07:30"] },
+    { start: "10:15 PM", end: "0600", expected: ["22:15", "06:00"] },
+    { start: "25:00", end: "", expected: ["22:00", "06:00"] },
+  ];
+  for (const { start, end, expected } of cases) {
+    const page = startController({ now: monday(12, 0) });
+    page.handlers.SleepControls({ enabled: true, brightness: 20, autoStartTime: start, autoEndTime: end });
+    const shown = page.last("setSleepControls")[0];
+    assert.deepEqual([shown.autoStartTime, shown.autoEndTime], expected, `${start} ${end}`);
+  }
+});
+
+test("the shell hears whether an alarm is on, and its way of quitting asks the question", () => {
+  const page = startController({ now: monday(6, 0), alarms: [alarm("a", "07:00")] });
+  page.handlers.AlarmToggle("a", false);
+  page.handlers.AlarmToggle("a", true);
+  assert.deepEqual(
+    page.bridge.calls.filter((call) => call.name === "alarms_changed").map((call) => call.args.anyEnabled),
+    [true, false, true],
+  );
+  page.bridge.act({ name: "quit" });
+  assert.deepEqual(page.last("setQuitConfirmation"), [true]);
+  assert.equal(
+    page.bridge.calls.some((call) => call.name === "window_close"),
+    false,
+    "asked, not closed",
+  );
+});
+
+test("an install without a polkit agent says so in the page's language; other failures as they are", async () => {
+  const document = languageDocument();
+  const cases = [
+    {
+      failure: "Installation failed: no polkit agent is running; install and start one such as lxpolkit",
+      expected: "Fehler: Es läuft kein Polkit-Agent; installiere und starte einen, etwa lxpolkit.",
+    },
+    { failure: "Installation failed: cp: denied", expected: "Fehler: Installation failed: cp: denied" },
+  ];
+  for (const { failure, expected } of cases) {
+    const page = startController({
+      answers: { is_wake_helper_installed: false, install_wake_helper: new Error(failure) },
+      globals: { document, CustomEvent: class {} },
+    });
+    page.context.I18n.setLanguage("de", false);
+    await settled();
+    await page.handlers.HelperButton();
+    assert.deepEqual(page.last("alert"), [expected]);
   }
 });
