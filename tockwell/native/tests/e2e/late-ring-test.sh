@@ -39,6 +39,8 @@ notified_after() { tail -n +"$(($1 + 2))" "$notifications" | grep -q "^notify [0
 # lets it go on; waits for a notification of that title and leaves the notifications sent
 # after the stall in $KELVANE_SESSION_DIR/NAME.
 stall_across_the_alarm() {
+  # Each run starts from an empty page storage, with only its own alarm.
+  rm -rf "$XDG_DATA_HOME/local.chronelle.clock/website-data"
   start_tockwell "$(program_for "$1" "$2")"
   read -r x y _ <<<"$(window_geometry "$TOCKWELL_WINDOW")"
   wait_for 30 "the page to paint" pixel_differs_from 350 200 "$BACKGROUND"

@@ -356,3 +356,16 @@ test("an install without a polkit agent says so in the page's language; other fa
     assert.deepEqual(page.last("alert"), [expected]);
   }
 });
+
+test("a ring restarted after a reload goes on with its fade where it was", () => {
+  const before = startController({ now: monday(6, 59, 59), alarms: [alarm("a", "07:00", { volume: { end: 0.7 } })] });
+  before.clock.advance(16 * 1000);
+  const reloaded = startController({ now: monday(7, 0, 15), reloadOf: before });
+  reloaded.bridge.act({ name: "ring", id: "a" });
+  const audioContext = reloaded.audio.contexts.at(-1);
+  const master = audioContext.gains.find((node) => node.connectedTo === audioContext.destination);
+  assert.ok(
+    Math.abs(master.gain.value - 0.4) < 0.01,
+    `halfway up the 30 s fade, not at its start: ${master.gain.value}`,
+  );
+});
