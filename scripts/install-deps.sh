@@ -45,8 +45,11 @@ test_packages=(
   gsettings-desktop-schemas xfconf libxfconf-0-3
   # the settings window's accessible names, read back through AT-SPI
   at-spi2-core python3-pyatspi
-  # the test notification server on the virtual desktop's bus
+  # the test notification server on the virtual desktop's bus, and the stand-ins for
+  # logind, the desktop portal and the screen savers
   python3-gi gir1.2-glib-2.0
+  # a sound server with a null sink, for Tockwell's sound check
+  pipewire pipewire-bin pipewire-pulse
   # the screen saver daemon whose hack we provide, and its settings program
   xscreensaver
   # the page's browser tests
