@@ -35,6 +35,7 @@ public:
         } else {
             core::logWarning(std::string("cannot release the keep-awake lock: ") + reply.error());
         }
+        g_variant_unref(parameters);
         g_object_unref(bus);
     }
     BusLock(const BusLock&) = delete;
