@@ -20,6 +20,8 @@ set(kelvane_system_library_Xrandr xrandr)
 set(kelvane_system_library_XScreenSaver xscrnsaver)
 set(kelvane_system_library_AyatanaAppIndicator ayatana-appindicator3-0.1)
 set(kelvane_system_library_WebKit webkit2gtk-4.1)
+set(kelvane_system_library_Gstreamer gstreamer-1.0)
+set(kelvane_system_library_GioUnix gio-unix-2.0)
 
 function(kelvane_system_libraries)
   foreach(name IN LISTS ARGN)

@@ -23,11 +23,11 @@ program_packages=(
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
-  libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
-  # what the programs run: the alarm sounds' GStreamer elements and audio sinks, the SVG
-  # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wakes the
-  # screen where the display is not X11), and the administrator prompt that installs the wake helper (pkexec; the
-  # desktop's polkit agent shows it)
+  libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libgstreamer1.0-dev
+  # what the programs run: the alarm sounds' GStreamer elements and audio sinks (Tockwell
+  # also opens them to tell when no sound can be heard), the SVG loader of the tray icon,
+  # systemctl (the wake helper's service), and the administrator prompt that installs the wake
+  # helper (pkexec; the desktop's polkit agent shows it)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good librsvg2-common systemd xdg-utils
   pkexec
 )
@@ -53,8 +53,11 @@ test_packages=(
   gsettings-desktop-schemas xfconf libxfconf-0-3
   # the settings window's accessible names, read back through AT-SPI
   at-spi2-core python3-pyatspi
-  # the test notification server on the virtual desktop's bus
+  # the test notification server on the virtual desktop's bus, and the stand-ins for
+  # logind, the desktop portal and the screen savers
   python3-gi gir1.2-glib-2.0
+  # a sound server with a null sink, for Tockwell's sound check
+  pipewire pipewire-bin pipewire-pulse
   # the screen saver daemon whose hack we provide, and its settings program
   xscreensaver
   # the page's browser tests

@@ -9,7 +9,12 @@ namespace {
 class StandInPower final : public tockwell::DisplayPower {
 public:
     std::expected<void, std::string> wakeDisplay() override { return {}; }
-    std::expected<void, std::string> keepDisplayAwake(std::uint64_t) override { return {}; }
+    tockwell::KeepAwakeStatus setKeepAwake(bool wanted) override { return {wanted, "", ""}; }
+};
+
+class StandInSound final : public tockwell::SoundOutput {
+public:
+    std::expected<std::string, std::string> findOutput() override { return "sink"; }
 };
 
 class StandInShell final : public tockwell::ShellServices {
@@ -25,6 +30,8 @@ public:
     std::expected<void, std::string> setSize(core::Size) override { return {}; }
     void alarmRinging(const tockwell::RingingAlarm&) override {}
     void alarmEnded() override {}
+    void setAlarmsEnabled(bool) override {}
+    void showNotice(const std::string&, const std::string&, const std::string&) override {}
 };
 
 const tockwell::WakeCommands& wakeCommands() {
@@ -54,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     StandInPower power;
     StandInShell shell;
-    const auto prepared = tockwell::prepareCommand(*call, {power, wakeCommands(), shell});
+    StandInSound sound;
+    const auto prepared = tockwell::prepareCommand(*call, {power, wakeCommands(), shell, sound});
     if (!prepared) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "tockwell/native/CommandSet.h"
 
+#include "platform/core/Log.h"
 #include "tockwell/native/CommandArguments.h"
 
 #include <array>
@@ -13,9 +14,6 @@ namespace {
 using Prepared = std::expected<PreparedCommand, std::string>;
 using Preparer = Prepared (*)(const CommandArguments& arguments, CommandServices services);
 
-// More minutes than this would not fit the seconds in 32 bits.
-constexpr std::uint64_t maximumSleepPreventionMinutes =
-    std::numeric_limits<std::uint32_t>::max() / 60;
 constexpr std::uint64_t maximumWindowSidePoints = 16384;
 
 PreparedCommand onMainThread(std::function<CommandResult()> run) {
@@ -46,16 +44,73 @@ Prepared wakeScreen(const CommandArguments&, CommandServices services) {
     });
 }
 
-Prepared preventSleep(const CommandArguments& arguments, CommandServices services) {
-    auto minutes = arguments.unsignedInteger("minutes", maximumSleepPreventionMinutes);
-    if (!minutes) {
-        return std::unexpected(minutes.error());
+core::Json keepAwakeJson(const KeepAwakeStatus& status) {
+    const auto textOrNull = [](const std::string& text) {
+        return text.empty() ? core::Json(nullptr) : core::Json(text);
+    };
+    return {{"held", status.held},
+            {"service", textOrNull(status.service)},
+            {"reason", textOrNull(status.reason)}};
+}
+
+// D-Bus calls to the inhibitor services can take a while on a slow bus.
+Prepared keepAwake(const CommandArguments& arguments, CommandServices services) {
+    auto enabled = arguments.boolean("enabled");
+    if (!enabled) {
+        return std::unexpected(enabled.error());
     }
-    return onMainThread([power = &services.power, minutes = *minutes]() -> CommandResult {
-        if (auto kept = power->keepDisplayAwake(minutes * 60); !kept) {
-            return std::unexpected("Error: " + kept.error());
+    return onWorkerThread([power = &services.power, wanted = *enabled] {
+        return CommandResult(keepAwakeJson(power->setKeepAwake(wanted)));
+    });
+}
+
+// The page's audio context state while it rings ("running" when it plays) counts as much
+// as an output that opens.
+Prepared checkSoundOutput(const CommandArguments& arguments, CommandServices services) {
+    auto pageAudio = arguments.optionalText("pageAudio");
+    if (!pageAudio) {
+        return std::unexpected(pageAudio.error());
+    }
+    return onWorkerThread([sound = &services.sound, pageAudio = *pageAudio]() -> CommandResult {
+        auto output = sound->findOutput();
+        std::string reason = output ? "" : output.error();
+        if (output && pageAudio && *pageAudio != "running") {
+            reason = "the page's audio does not run (" + *pageAudio + ")";
         }
-        return core::Json("Sleep prevented for " + std::to_string(minutes) + " minutes");
+        if (!reason.empty()) {
+            core::logWarning("no sound output: " + reason);
+            return core::Json{{"available", false}, {"output", nullptr}, {"reason", reason}};
+        }
+        return core::Json{{"available", true}, {"output", *output}, {"reason", nullptr}};
+    });
+}
+
+Prepared alarmsChanged(const CommandArguments& arguments, CommandServices services) {
+    auto anyEnabled = arguments.boolean("anyEnabled");
+    if (!anyEnabled) {
+        return std::unexpected(anyEnabled.error());
+    }
+    return atOnce([shell = &services.shell, anyEnabled = *anyEnabled] {
+        shell->setAlarmsEnabled(anyEnabled);
+        return CommandResult(core::Json(nullptr));
+    });
+}
+
+Prepared showNotice(const CommandArguments& arguments, CommandServices services) {
+    std::string id;
+    std::string title;
+    std::string body;
+    for (auto [name, field] :
+         {std::pair{"id", &id}, std::pair{"title", &title}, std::pair{"body", &body}}) {
+        auto value = arguments.text(name);
+        if (!value) {
+            return std::unexpected(value.error());
+        }
+        *field = std::move(*value);
+    }
+    return atOnce([shell = &services.shell, id, title, body] {
+        shell->showNotice(id, title, body);
+        return CommandResult(core::Json(nullptr));
     });
 }
 
@@ -200,6 +255,11 @@ Prepared alarmRinging(const CommandArguments& arguments, CommandServices service
         return std::unexpected(snoozeOffered.error());
     }
     alarm.snoozeOffered = *snoozeOffered;
+    auto note = arguments.optionalText("note");
+    if (!note) {
+        return std::unexpected(note.error());
+    }
+    alarm.note = note->value_or("");
     return atOnce([shell = &services.shell, alarm] {
         shell->alarmRinging(alarm);
         return CommandResult(core::Json(nullptr));
@@ -218,9 +278,12 @@ struct CommandEntry {
     Preparer prepare;
 };
 
-constexpr std::array<CommandEntry, 18> commands{{
+constexpr std::array<CommandEntry, 21> commands{{
     {"wake_screen", wakeScreen},
-    {"prevent_sleep", preventSleep},
+    {"keep_awake", keepAwake},
+    {"check_sound_output", checkSoundOutput},
+    {"show_notice", showNotice},
+    {"alarms_changed", alarmsChanged},
     {"schedule_wake", scheduleWake},
     {"update_wake_schedule", updateWakeSchedule},
     {"install_wake_helper", installWakeHelper},

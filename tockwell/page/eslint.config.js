@@ -6,6 +6,7 @@ const js = require("@eslint/js");
 const globals = require("globals");
 
 const pageModules = {
+  AlarmChecker: "readonly",
   AlarmManager: "readonly",
   Appearance: "readonly",
   AudioPlayer: "readonly",
@@ -17,6 +18,7 @@ const pageModules = {
   WakeSchedule: "readonly",
   createPageView: "readonly",
   createQuitQuestion: "readonly",
+  createSoundWatch: "readonly",
   createTockwellApp: "readonly",
   createTockwellPage: "readonly",
   createWakeHelperPanel: "readonly",

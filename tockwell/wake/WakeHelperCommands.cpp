@@ -13,6 +13,12 @@ namespace fs = std::filesystem;
 
 // pkexec's exit status when the authentication dialog was dismissed.
 constexpr int pkexecDialogDismissed = 126;
+// pkexec's exit status and words when it cannot ask for the password at all.
+constexpr int pkexecNotAuthorized = 127;
+constexpr std::string_view pkexecNoAgent = "No authentication agent found";
+// The page recognises this text and shows it in its own language.
+constexpr const char* noPolkitAgent =
+    "no polkit agent is running; install and start one such as lxpolkit";
 constexpr std::size_t logTailLineCount = 10;
 // The helper moves its log aside at 1 MiB; anything much larger is not its log.
 constexpr std::size_t helperLogSizeLimitBytes = 4 * 1024 * 1024;
@@ -62,6 +68,11 @@ runPrivilegedScript(const ProcessRunner& processRunner,
     }
     if (result->exitStatus == pkexecDialogDismissed) {
         return std::unexpected(std::string(texts.canceled));
+    }
+    if (result->exitStatus == pkexecNotAuthorized &&
+        result->standardError.find(pkexecNoAgent) != std::string::npos) {
+        core::logError(std::string(texts.failed) + noPolkitAgent);
+        return std::unexpected(texts.failed + std::string(noPolkitAgent));
     }
     if (!result->succeeded()) {
         const std::string errorOutput = withInvalidUtf8Replaced(result->standardError);

@@ -1,7 +1,5 @@
 #include "platform/desktop/x11/DisplayWake.h"
 
-#include "platform/core/Process.h"
-
 #include <X11/Xlib.h>
 #include <X11/extensions/dpms.h>
 #include <gdk/gdkx.h>
@@ -25,10 +23,7 @@ bool dpmsEnabled(Display* display) {
 
 std::expected<void, std::string> wakeDisplay(GdkDisplay* display) {
     if (display == nullptr || !GDK_IS_X11_DISPLAY(display)) {
-        if (auto started = core::startDetached({"xdg-screensaver", "reset"}); !started) {
-            return std::unexpected(started.error().message);
-        }
-        return {};
+        return std::unexpected("the display is no X11 display");
     }
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     // A server that refuses a request must not end the program.

@@ -1,5 +1,5 @@
-// Lighting the display as user activity would: on X11 the server's screen saver is reset
-// and DPMS forced on; on other displays the desktop's own tool declares the activity.
+// Lighting an X11 display as user activity would: the server's screen saver is reset and
+// DPMS forced on.
 #pragma once
 
 #include <expected>
@@ -8,7 +8,7 @@
 
 namespace desktop {
 
-// The error says why the display could not be woken.
+// The error says why the display could not be woken (also when it is no X11 display).
 std::expected<void, std::string> wakeDisplay(GdkDisplay* display);
 
 } // namespace desktop

@@ -16,7 +16,8 @@ std::string detailedAction(const char* action) {
 void sendRingingNotification(GApplication* application, const RingingAlarm& alarm,
                              const ShellTexts& texts) {
     GNotification* notification = g_notification_new(alarm.label.c_str());
-    g_notification_set_body(notification, alarm.time.c_str());
+    g_notification_set_body(notification,
+                            alarm.note.empty() ? alarm.time.c_str() : alarm.note.c_str());
     g_notification_set_priority(notification, G_NOTIFICATION_PRIORITY_URGENT);
     if (alarm.snoozeOffered) {
         g_notification_add_button(notification, texts.snooze.c_str(),

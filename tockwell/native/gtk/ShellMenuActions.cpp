@@ -13,7 +13,7 @@ void TockwellShell::onMenuAction(MenuAction action) {
         showAbout();
         return;
     case MenuAction::quit:
-        g_application_quit(G_APPLICATION(application));
+        requestQuit();
         return;
     case MenuAction::hide:
         if (open != nullptr) {
@@ -31,9 +31,8 @@ void TockwellShell::onMenuAction(MenuAction action) {
         }
         return;
     case MenuAction::closeWindow:
-        if (open != nullptr) {
-            open->close();
-        }
+        // Closing the only window ends Tockwell.
+        requestQuit();
         return;
     case MenuAction::undo:
         return editPage(page, WEBKIT_EDITING_COMMAND_UNDO);

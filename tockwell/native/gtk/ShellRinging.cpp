@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "tockwell/native/PageAssets.h"
 #include "tockwell/native/gtk/RingingNotification.h"
 #include "tockwell/native/gtk/TockwellShell.h"
@@ -48,7 +49,9 @@ void TockwellShell::alarmRinging(const RingingAlarm& alarm) {
     ringAfterReload.reset();
     apply_control_command(*this, ControlCommand::show);
     sendRingingNotification(G_APPLICATION(application), alarm, shellTextsFor(pageLanguage));
-    core::logInfo("alarm ringing: " + alarm.time + " " + alarm.label);
+    core::logInfo("alarm ringing: " + core::escapedForLog(alarm.time) + " " +
+                  core::escapedForLog(alarm.label) +
+                  (alarm.note.empty() ? "" : " (" + core::escapedForLog(alarm.note) + ")"));
 }
 
 void TockwellShell::alarmEnded() {
@@ -58,6 +61,20 @@ void TockwellShell::alarmEnded() {
     ringing.reset();
     withdrawRingingNotification(G_APPLICATION(application));
     core::logInfo("alarm ringing ended");
+}
+
+void TockwellShell::showNotice(const std::string& id, const std::string& title,
+                               const std::string& body) {
+    if (!noticesShown.insert(id).second) {
+        return;
+    }
+    core::logWarning("notice: " + core::escapedForLog(title) + ": " + core::escapedForLog(body));
+    GNotification* notification = g_notification_new(title.c_str());
+    g_notification_set_body(notification, body.c_str());
+    g_notification_set_priority(notification, G_NOTIFICATION_PRIORITY_HIGH);
+    g_application_send_notification(G_APPLICATION(application), ("notice-" + id).c_str(),
+                                    notification);
+    g_object_unref(notification);
 }
 
 void TockwellShell::watchPage(WebKitWebView* view) {

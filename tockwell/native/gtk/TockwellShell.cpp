@@ -47,7 +47,7 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
       application(gtk_application_new(bundleIdentifier, G_APPLICATION_DEFAULT_FLAGS)),
       contentManager(webkit_user_content_manager_new()),
       wake(paths, core::runProcess, helpersFolder(resources)),
-      bridge(contentManager, CommandServices{power, wake, *this}) {
+      bridge(contentManager, CommandServices{power, wake, *this, sound}) {
     g_signal_connect(application, "startup", G_CALLBACK(onStartup), this);
     g_signal_connect(application, "activate", G_CALLBACK(onActivate), this);
     // Quitting ends the ring; its notification must not stay behind with dead buttons.
@@ -59,6 +59,7 @@ TockwellShell::TockwellShell(LaunchMode mode, core::Paths environmentPaths)
 
 TockwellShell::~TockwellShell() {
     g_clear_handle_id(&reloadSource, g_source_remove);
+    resumeWatch.reset();
     dialogs.reset();
     window.reset();
     g_object_unref(contentManager);
@@ -104,6 +105,8 @@ void TockwellShell::createMainWindow() {
     dialogs = std::make_unique<PageDialogs>(window->webView(), window->window(),
                                             [this] { return pageLanguage; });
     watchPage(window->webView());
+    g_signal_connect(window->window(), "delete-event", G_CALLBACK(onDeleteEvent), this);
+    resumeWatch = std::make_unique<ResumeWatch>([this] { sendPageAction("resumed"); });
     gtk_widget_show_all(GTK_WIDGET(window->window()));
     window->focus();
 }
@@ -156,10 +159,37 @@ void TockwellShell::setMenubar(const std::string& languageCode) {
     g_object_unref(menu);
 }
 
+// The page's own Quit, after its question when one was needed.
 void TockwellShell::closeWindow() {
+    quitConfirmed = true;
     if (MainWindow* open = openWindow()) {
         open->close();
     }
+}
+
+void TockwellShell::setAlarmsEnabled(bool anyEnabled) {
+    alarmsEnabled = anyEnabled;
+}
+
+void TockwellShell::requestQuit() {
+    MainWindow* open = openWindow();
+    if (!alarmsEnabled || open == nullptr) {
+        quitConfirmed = true;
+        g_application_quit(G_APPLICATION(application));
+        return;
+    }
+    apply_control_command(*this, ControlCommand::show);
+    sendPageAction("quit");
+}
+
+// The window manager's close (Alt+F4, its close button) is a way of quitting too.
+gboolean TockwellShell::onDeleteEvent(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* shell = static_cast<TockwellShell*>(self);
+    if (shell->quitConfirmed || !shell->alarmsEnabled) {
+        return FALSE;
+    }
+    shell->requestQuit();
+    return TRUE;
 }
 
 void TockwellShell::hideWindow() {

@@ -10,8 +10,10 @@
 #include "tockwell/native/LaunchMode.h"
 #include "tockwell/native/MenuBar.h"
 #include "tockwell/native/ProductIdentity.h"
+#include "tockwell/native/gtk/GstSoundOutput.h"
 #include "tockwell/native/gtk/MainWindow.h"
 #include "tockwell/native/gtk/PageDialogs.h"
+#include "tockwell/native/gtk/ResumeWatch.h"
 #include "tockwell/native/gtk/ScriptBridge.h"
 #include "tockwell/native/gtk/SystemDisplayPower.h"
 
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +50,15 @@ public:
     std::expected<void, std::string> setSize(core::Size logicalSize) override;
     void alarmRinging(const RingingAlarm& alarm) override;
     void alarmEnded() override;
+    void setAlarmsEnabled(bool anyEnabled) override;
+    void showNotice(const std::string& id, const std::string& title,
+                    const std::string& body) override;
 
 private:
+    // Every way of ending Tockwell but a signal or the session's end: with an alarm on, the
+    // page asks first (Quit or Hide); otherwise it quits.
+    void requestQuit();
+    static gboolean onDeleteEvent(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void onStartup(GApplication* application, gpointer self);
     static void onActivate(GApplication* application, gpointer self);
     void createMainWindow();
@@ -79,13 +89,20 @@ private:
     GtkApplication* application;
     WebKitUserContentManager* contentManager;
     SystemDisplayPower power;
+    GstSoundOutput sound;
     WakeCommands wake;
     ScriptBridge bridge;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<PageDialogs> dialogs;
+    std::unique_ptr<ResumeWatch> resumeWatch;
+    // The notices sent in this run, each once.
+    std::set<std::string> noticesShown;
     // The page's language as it last reported it, the system's until then.
     std::string pageLanguage;
     std::optional<RingingAlarm> ringing;
+    bool alarmsEnabled = false;
+    // The page's question was answered with Quit (or none was needed): the window may close.
+    bool quitConfirmed = false;
     // The alarm to ring again once the reloaded page has started.
     std::optional<std::string> ringAfterReload;
     gint64 lastTerminationMicroseconds = 0;

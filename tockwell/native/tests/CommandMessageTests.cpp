@@ -6,10 +6,10 @@ namespace tockwell {
 namespace {
 
 TEST(CommandMessage, ReadsNameAndArguments) {
-    auto call = parseCommandMessage(R"({"command":"prevent_sleep","args":{"minutes":720}})");
+    auto call = parseCommandMessage(R"({"command":"keep_awake","args":{"enabled":true}})");
     ASSERT_TRUE(call) << call.error();
-    EXPECT_EQ(call->name, "prevent_sleep");
-    EXPECT_EQ(call->arguments, core::Json({{"minutes", 720}}));
+    EXPECT_EQ(call->name, "keep_awake");
+    EXPECT_EQ(call->arguments, core::Json({{"enabled", true}}));
 }
 
 TEST(CommandMessage, AbsentArgumentsAreAnEmptyObject) {

@@ -13,9 +13,12 @@ public:
         calls.push_back("wake");
         return outcome("no display");
     }
-    std::expected<void, std::string> keepDisplayAwake(std::uint64_t seconds) override {
-        calls.push_back("awake " + std::to_string(seconds));
-        return outcome("not found");
+    KeepAwakeStatus setKeepAwake(bool wanted) override {
+        calls.push_back(wanted ? "keep awake" : "let sleep");
+        if (failing) {
+            return {false, "", "logind: no system bus"};
+        }
+        return {wanted, wanted ? "logind" : "", ""};
     }
     std::vector<std::string> calls;
     bool failing = false;
@@ -47,11 +50,25 @@ public:
     }
     void alarmRinging(const RingingAlarm& alarm) override {
         calls.push_back("ringing " + alarm.id + " " + alarm.time + " " + alarm.label +
-                        (alarm.snoozeOffered ? " snooze" : ""));
+                        (alarm.snoozeOffered ? " snooze" : "") +
+                        (alarm.note.empty() ? "" : " (" + alarm.note + ")"));
     }
     void alarmEnded() override { calls.push_back("ended"); }
+    void setAlarmsEnabled(bool anyEnabled) override {
+        calls.push_back(anyEnabled ? "alarms on" : "alarms off");
+    }
+    void showNotice(const std::string& id, const std::string& title,
+                    const std::string& body) override {
+        calls.push_back("notice " + id + " " + title + ": " + body);
+    }
     std::vector<std::string> calls;
     std::optional<MonitorArea> monitor = MonitorArea{{0, 32, 1440, 875}, 2};
+};
+
+class FixedSoundOutput final : public SoundOutput {
+public:
+    std::expected<std::string, std::string> findOutput() override { return output; }
+    std::expected<std::string, std::string> output = "pulsesink";
 };
 
 class CommandSetTest : public ::testing::Test {
@@ -72,7 +89,7 @@ protected:
         if (!call) {
             return std::unexpected(call.error());
         }
-        return prepareCommand(*call, {power, wake, shell});
+        return prepareCommand(*call, {power, wake, shell, sound});
     }
 
     CommandResult run(const std::string& message) {
@@ -91,6 +108,7 @@ protected:
     std::vector<std::vector<std::string>> processes;
     RecordingPower power;
     RecordingShellServices shell;
+    FixedSoundOutput sound;
     WakeCommands wake;
 };
 
@@ -103,18 +121,28 @@ TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
     };
     const std::vector<Case> cases = {
         {R"({"command":"wake_screen","args":{}})", "Screen awakened", {"wake"}, {}},
-        {R"({"command":"prevent_sleep","args":{"minutes":720}})",
-         "Sleep prevented for 720 minutes",
-         {"awake 43200"},
+        {R"({"command":"keep_awake","args":{"enabled":true}})",
+         {{"held", true}, {"service", "logind"}, {"reason", nullptr}},
+         {"keep awake"},
          {}},
-        {R"({"command":"prevent_sleep","args":{"minutes":0,"extra":"ignored"}})",
-         "Sleep prevented for 0 minutes",
-         {"awake 0"},
+        {R"({"command":"keep_awake","args":{"enabled":false,"extra":"ignored"}})",
+         {{"held", false}, {"service", nullptr}, {"reason", nullptr}},
+         {"let sleep"},
          {}},
-        {R"({"command":"prevent_sleep","args":{"minutes":71582788}})",
-         "Sleep prevented for 71582788 minutes",
-         {"awake 4294967280"},
+        {R"({"command":"check_sound_output","args":{}})",
+         {{"available", true}, {"output", "pulsesink"}, {"reason", nullptr}},
+         {},
          {}},
+        {R"({"command":"check_sound_output","args":{"pageAudio":"suspended"}})",
+         {{"available", false},
+          {"output", nullptr},
+          {"reason", "the page's audio does not run (suspended)"}},
+         {},
+         {}},
+        {R"({"command":"show_notice","args":{"id":"n","title":"T","body":"B"}})",
+         nullptr,
+         {},
+         {"notice n T: B"}},
         {R"({"command":"check_sleep_permission","args":{}})", true, {}, {}},
         {R"({"command":"is_wake_helper_installed"})", false, {}, {}},
         {R"({"command":"set_menu_language","args":{"language":"DE "}})", nullptr, {}, {"menu DE "}},
@@ -140,7 +168,13 @@ TEST_F(CommandSetTest, GoodCallsAnswerWithTheirResults) {
          nullptr,
          {},
          {"ringing a1 07:00 Up snooze"}},
+        {R"({"command":"alarm_ringing","args":{"id":"a1","time":"07:00","label":"Up",)"
+         R"("snoozeOffered":false,"note":"rang 12 min late"}})",
+         nullptr,
+         {},
+         {"ringing a1 07:00 Up (rang 12 min late)"}},
         {R"({"command":"alarm_ended"})", nullptr, {}, {"ended"}},
+        {R"({"command":"alarms_changed","args":{"anyEnabled":true}})", nullptr, {}, {"alarms on"}},
     };
     for (const Case& testCase : cases) {
         power.calls.clear();
@@ -160,17 +194,15 @@ TEST_F(CommandSetTest, BadArgumentsAreRefusedNamingArgumentAndCommandBeforeAnyth
         std::string argument;
     };
     const std::vector<Case> cases = {
-        {"prevent_sleep", "{}", "minutes"},
-        {"prevent_sleep", R"({"minutes":-1})", "minutes"},
-        {"prevent_sleep", R"({"minutes":1.5})", "minutes"},
-        {"prevent_sleep", R"({"minutes":720.0})", "minutes"},
-        {"prevent_sleep", R"({"minutes":"720"})", "minutes"},
-        {"prevent_sleep", R"({"minutes":null})", "minutes"},
-        {"prevent_sleep", R"({"minutes":true})", "minutes"},
-        {"prevent_sleep", R"({"minutes":71582789})", "minutes"},
-        {"prevent_sleep", R"({"minutes":1e3})", "minutes"},
-        {"prevent_sleep", R"({"minutes":18446744073709551616})", "minutes"},
-        {"prevent_sleep", R"({"Minutes":720})", "minutes"},
+        {"keep_awake", "{}", "enabled"},
+        {"keep_awake", R"({"enabled":1})", "enabled"},
+        {"keep_awake", R"({"enabled":"true"})", "enabled"},
+        {"keep_awake", R"({"Enabled":true})", "enabled"},
+        {"check_sound_output", R"({"pageAudio":0})", "pageAudio"},
+        {"show_notice", R"({"title":"T","body":"B"})", "id"},
+        {"alarms_changed", R"({"anyEnabled":"yes"})", "anyEnabled"},
+        {"show_notice", R"({"id":"n","title":null,"body":"B"})", "title"},
+        {"show_notice", R"({"id":"n","title":"T"})", "body"},
         {"schedule_wake", R"({"minute":5})", "hour"},
         {"schedule_wake", R"({"hour":7})", "minute"},
         {"schedule_wake", R"({"hour":256,"minute":5})", "hour"},
@@ -192,6 +224,8 @@ TEST_F(CommandSetTest, BadArgumentsAreRefusedNamingArgumentAndCommandBeforeAnyth
         {"alarm_ringing", R"({"id":"a","time":"07:00","snoozeOffered":true})", "label"},
         {"alarm_ringing", R"({"id":"a","time":"07:00","label":"","snoozeOffered":1})",
          "snoozeOffered"},
+        {"alarm_ringing",
+         R"({"id":"a","time":"07:00","label":"","snoozeOffered":true,"note":["late"]})", "note"},
     };
     for (const Case& testCase : cases) {
         const std::string message =
@@ -221,6 +255,7 @@ TEST_F(CommandSetTest, CommandsThatWaitForAChildRunOffTheMainThread) {
         {"install_wake_helper", Execution::workerThread},
         {"uninstall_wake_helper", Execution::workerThread},
         {"get_wake_helper_status", Execution::workerThread},
+        {"check_sound_output", Execution::workerThread},
         {"is_wake_helper_installed", Execution::mainThread},
         {"wake_screen", Execution::mainThread},
         {"window_start_dragging", Execution::atOnce},
@@ -233,12 +268,13 @@ TEST_F(CommandSetTest, CommandsThatWaitForAChildRunOffTheMainThread) {
     }
 }
 
-TEST_F(CommandSetTest, StartFailuresRejectWithTheErrorPrefix) {
+TEST_F(CommandSetTest, FailuresSayWhat) {
     power.failing = true;
     EXPECT_EQ(run(R"({"command":"wake_screen"})"),
               std::unexpected<std::string>("Error: no display"));
-    EXPECT_EQ(run(R"({"command":"prevent_sleep","args":{"minutes":5}})"),
-              std::unexpected<std::string>("Error: not found"));
+    EXPECT_EQ(
+        run(R"({"command":"keep_awake","args":{"enabled":true}})"),
+        core::Json({{"held", false}, {"service", nullptr}, {"reason", "logind: no system bus"}}));
 }
 
 TEST_F(CommandSetTest, NoMonitorAnswersNull) {

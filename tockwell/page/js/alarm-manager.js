@@ -78,6 +78,11 @@ var AlarmManager = (function () {
     return twoDigits(date.getHours()) + ":" + twoDigits(date.getMinutes());
   }
 
+  // The local calendar date, "YYYY-MM-DD".
+  function dateText(date) {
+    return date.getFullYear() + "-" + twoDigits(date.getMonth() + 1) + "-" + twoDigits(date.getDate());
+  }
+
   function dayCode(date) {
     return DAY_CODES[date.getDay()];
   }
@@ -326,6 +331,7 @@ var AlarmManager = (function () {
     DAY_CODES: DAY_CODES,
     twoDigits: twoDigits,
     minuteText: minuteText,
+    dateText: dateText,
     dayCode: dayCode,
     daysOf: daysOf,
     daysUntilAlarm: daysUntilAlarm,

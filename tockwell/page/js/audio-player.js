@@ -167,24 +167,27 @@ var AudioPlayer = (function () {
     return options && typeof options[name] === "number" ? options[name] : fallback;
   }
 
-  function startFade(startVolume, endVolume, durationSeconds) {
+  // The volume follows the time passed since the fade began, not the number of timer
+  // ticks: ticks that come late (a busy page) would otherwise stretch the fade.
+  function startFade(startVolume, endVolume, durationSeconds, begunMilliseconds) {
     if (durationSeconds <= 0 || endVolume <= startVolume) {
       return;
     }
-    var stepCount = durationSeconds * 10;
-    var increment = (endVolume - startVolume) / stepCount;
-    var volume = startVolume;
-    var stepsTaken = 0;
+    var durationMilliseconds = durationSeconds * 1000;
+    function volumeNow() {
+      var share = Math.min(Math.max((Date.now() - begunMilliseconds) / durationMilliseconds, 0), 1);
+      return share >= 1 ? endVolume : startVolume + share * (endVolume - startVolume);
+    }
+    if (begunMilliseconds < Date.now()) {
+      masterGain.gain.value = volumeNow();
+    }
     fadeTimer = setInterval(function () {
-      if (!playing || volume >= endVolume) {
+      if (!playing || masterGain.gain.value >= endVolume) {
         clearInterval(fadeTimer);
         fadeTimer = null;
         return;
       }
-      stepsTaken += 1;
-      // Counted from the start rather than summed, so rounding cannot add a step.
-      volume = stepsTaken >= stepCount ? endVolume : Math.min(startVolume + stepsTaken * increment, endVolume);
-      masterGain.gain.value = volume;
+      masterGain.gain.value = volumeNow();
     }, FADE_TICK_MILLISECONDS);
   }
 
@@ -195,6 +198,8 @@ var AudioPlayer = (function () {
     var startVolume = optionOr(options, "startVolume", 0.1);
     var endVolume = optionOr(options, "endVolume", 1.0);
     var durationSeconds = optionOr(options, "duration", 30);
+    // A ring restarted after a reload goes on with its fade where it was.
+    var begun = Date.now() - optionOr(options, "elapsedSeconds", 0) * 1000;
     connectMasterGain(startVolume);
     playing = true;
     var index = 0;
@@ -208,7 +213,7 @@ var AudioPlayer = (function () {
     }
     step();
     noteTimer = setInterval(step, sound.stepMilliseconds);
-    startFade(startVolume, endVolume, durationSeconds);
+    startFade(startVolume, endVolume, durationSeconds, begun);
   }
 
   function stop() {
@@ -272,11 +277,17 @@ var AudioPlayer = (function () {
     return playing;
   }
 
+  // The audio context's state ("running", "suspended", ...), or "none" without one.
+  function contextState() {
+    return context ? String(context.state) : "none";
+  }
+
   return {
     playAlarm: playAlarm,
     stop: stop,
     preview: preview,
     getAvailableSounds: getAvailableSounds,
     isPlaying: isPlaying,
+    contextState: contextState,
   };
 })();

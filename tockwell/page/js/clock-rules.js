@@ -1,8 +1,6 @@
-// ClockRules: what the clock shows and which alarm is due, from an instant; no DOM.
+// ClockRules: what the clock shows and how an alarm rings, from an instant; no DOM.
 var ClockRules = (function () {
   "use strict";
-
-  var WAKE_CALL_SECOND = 30;
 
   var twoDigits = AlarmManager.twoDigits;
 
@@ -18,75 +16,28 @@ var ClockRules = (function () {
     };
   }
 
-  // A time as people type it: "0735", "735", "7:35" or "07:35" (a dot for the colon too).
+  // A time as people type it: "0735", "735", "7:35" or "07:35" (a dot for the colon too),
+  // also with "am" or "pm" as in 12-hour mode ("7:35pm", "7:35 PM", "12:05 a.m.").
   // Returns "HH:MM", or null for anything else: no guessing at a time nobody typed.
   function typedTime(text) {
-    var match = /^(\d{1,2})[:.]?(\d{2})$/.exec(String(text).trim());
+    var match = /^(\d{1,2})[:.]?(\d{2})(?:\s*([ap])\.?\s*m\.?)?$/i.exec(String(text).trim());
     if (!match) {
       return null;
     }
     var hours = Number(match[1]);
     var minutes = Number(match[2]);
+    if (match[3]) {
+      if (hours < 1 || hours > 12) {
+        return null;
+      }
+      hours = (hours % 12) + (match[3].toLowerCase() === "p" ? 12 : 0);
+    }
     return hours <= 23 && minutes <= 59 ? twoDigits(hours) + ":" + match[2] : null;
   }
 
   // The colon is fully lit for the first half of every second.
   function colonLit(now) {
     return now.getMilliseconds() < 500;
-  }
-
-  function secondsOfDay(hours, minutes, seconds) {
-    return hours * 3600 + minutes * 60 + seconds;
-  }
-
-  // Remembers which alarms rang in the current minute, so each rings once per minute.
-  function createAlarmChecker() {
-    var minuteKey = null;
-    var triggered = new Set();
-
-    // Returns { wakeScreen, alarm }: whether to light the screen now, and the alarm to
-    // ring (at most one per check).
-    function enterMinute(now) {
-      var key = AlarmManager.minuteText(now) + "-" + AlarmManager.dayCode(now);
-      if (key !== minuteKey) {
-        minuteKey = key;
-        triggered.clear();
-      }
-    }
-
-    function check(now, alarms) {
-      var minute = AlarmManager.minuteText(now);
-      var today = AlarmManager.dayCode(now);
-      var second = now.getSeconds();
-      enterMinute(now);
-      var decision = { wakeScreen: false, alarm: null };
-      var nowSeconds = secondsOfDay(now.getHours(), now.getMinutes(), second);
-      for (var index = 0; index < alarms.length; index += 1) {
-        var alarm = alarms[index];
-        if (!alarm.enabled || AlarmManager.daysOf(alarm).indexOf(today) < 0) {
-          continue;
-        }
-        var parts = String(alarm.time).split(":");
-        var untilAlarm = secondsOfDay(Number(parts[0]), Number(parts[1]), 0) - nowSeconds;
-        if (untilAlarm >= 25 && untilAlarm <= 35 && second === WAKE_CALL_SECOND) {
-          decision.wakeScreen = true;
-        }
-        if (alarm.time === minute && !triggered.has(alarm.id)) {
-          triggered.add(alarm.id);
-          decision.alarm = alarm;
-          break;
-        }
-      }
-      return decision;
-    }
-
-    // An alarm rung by other means (again, after a reload) counts as rung in this minute.
-    function noteRung(now, alarm) {
-      enterMinute(now);
-      triggered.add(alarm.id);
-    }
-
-    return { check: check, noteRung: noteRung };
   }
 
   // How loud and how an alarm rings: { soundId, startVolume, endVolume, duration }.
@@ -144,7 +95,6 @@ var ClockRules = (function () {
     face: face,
     colonLit: colonLit,
     typedTime: typedTime,
-    createAlarmChecker: createAlarmChecker,
     ringSound: ringSound,
     snoozeMinutes: snoozeMinutes,
     snoozeOffered: snoozeOffered,

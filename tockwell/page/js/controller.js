@@ -10,8 +10,6 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   var CLOCK_MILLISECONDS = 1000;
   var COLON_HALF_MILLISECONDS = 500;
   var NIGHT_CHECK_MILLISECONDS = 60 * 1000;
-  var PREVENT_SLEEP_RENEWAL_MILLISECONDS = 10 * 60 * 60 * 1000;
-  var PREVENT_SLEEP_MINUTES = 720;
 
   var use24HourFormat = true;
   var ringingAlarm = null;
@@ -19,9 +17,14 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   var snoozeShown = false;
   var shownMinute = null;
   var shownSecond = null;
-  var checker = ClockRules.createAlarmChecker();
+  var checker = AlarmChecker.create(AlarmChecker.pageStores());
+  var sound = createSoundWatch(bridge, view);
   var sleepMode = NightMode.load();
   var preventSleepEnabled = false;
+  // What was last asked of the shell (null: nothing yet) and its answer.
+  var keepAwakeWanted = null;
+  var keepAwake = null;
+  var reportedAlarmsEnabled = null;
 
   function callNative(name, args) {
     if (!bridge.isAvailable()) {
@@ -67,39 +70,73 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
         console.error("wake_screen failed:", error);
       });
     }
+    if (decision.missed.length > 0) {
+      showMissed(decision.missed);
+    }
     if (decision.alarm) {
-      trigger(decision.alarm);
+      trigger(decision.alarm, { lateMinutes: decision.lateMinutes });
     }
   }
 
-  function trigger(alarm) {
+  // Too late to ring: said once, in the window and as a notification. A one-time alarm
+  // that was missed is done with, as if it had rung and been stopped.
+  function showMissed(missed) {
+    missed.forEach(function (entry) {
+      var label = entry.alarm.label || I18n.t("alarm");
+      view.setMissedNotice(I18n.t("missedAlarm", { time: entry.time, label: label }));
+      callNative("show_notice", {
+        id: "missed-" + entry.alarm.id + "-" + entry.time,
+        title: I18n.t("missedAlarmTitle"),
+        body: I18n.t("missedAlarm", { time: entry.time, label: label }),
+      }).catch(function (error) {
+        console.error("show_notice failed:", error);
+      });
+      if (entry.alarm.repeatType === "once") {
+        AlarmManager.deleteAlarm(entry.alarm.id);
+      }
+    });
+    renderAlarmList();
+  }
+
+  // how: { lateMinutes, elapsedSeconds }: how late it rings, and how long it has rung
+  // already when a reload restarts it.
+  function trigger(alarm, how) {
+    var lateMinutes = (how && how.lateMinutes) || 0;
+    var elapsedSeconds = (how && how.elapsedSeconds) || 0;
     ringingAlarm = alarm;
+    checker.noteRinging(alarm, Date.now() - elapsedSeconds * 1000);
     var ringing = {
       time: alarm.time,
       label: alarm.label || I18n.t("alarm"),
       snoozeOffered: ClockRules.snoozeOffered(alarm),
+      late: lateMinutes > 0 ? I18n.t("rangLate", { time: alarm.time, minutes: lateMinutes }) : null,
     };
     view.setRinging(ringing);
-    // The shell brings the window forward and offers Snooze and Stop in a notification.
+    // The shell brings the window forward and offers Snooze and Stop in a notification,
+    // which says too when the alarm rings late or silently.
+    var note = [ringing.late, sound.warningText()].filter(Boolean).join("\n");
     callNative("alarm_ringing", {
       id: alarm.id,
       time: ringing.time,
       label: ringing.label,
       snoozeOffered: ringing.snoozeOffered,
+      note: note || null,
     }).catch(function (error) {
       console.error("alarm_ringing failed:", error);
     });
-    var sound = ClockRules.ringSound(alarm);
+    var tone = Object.assign(ClockRules.ringSound(alarm), { elapsedSeconds: elapsedSeconds });
     try {
-      AudioPlayer.playAlarm(sound.soundId, sound);
+      AudioPlayer.playAlarm(tone.soundId, tone);
     } catch (error) {
       // Without sound the ringing view still shows and waits for stop or snooze.
       console.error("The alarm sound could not start:", error);
     }
+    sound.checkRing(alarm);
   }
 
   function endRinging() {
     AudioPlayer.stop();
+    checker.noteRinging(null);
     view.setRinging(null);
     callNative("alarm_ended").catch(function (error) {
       console.error("alarm_ended failed:", error);
@@ -117,8 +154,15 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
       var alarm = AlarmManager.getAlarm(action.id);
       if (alarm) {
         checker.noteRung(new Date(), alarm);
-        trigger(alarm);
+        var since = checker.ringingSince(alarm.id);
+        trigger(alarm, { elapsedSeconds: since === null ? 0 : Math.max(0, (Date.now() - since) / 1000) });
       }
+    } else if (action.name === "quit") {
+      quitQuestion.ask();
+    } else if (action.name === "resumed") {
+      // Back from suspend: what fell due meanwhile rings now, not at the next tick.
+      updateClock();
+      sound.check();
     }
   }
 
@@ -140,15 +184,8 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
     }
     endRinging();
     var minutes = ClockRules.snoozeMinutes(ringingAlarm);
-    var copy = JSON.parse(JSON.stringify(ringingAlarm));
-    setTimeout(
-      function () {
-        if (!ringingAlarm) {
-          trigger(copy);
-        }
-      },
-      minutes * 60 * 1000,
-    );
+    // Kept in storage with its due time: a reloaded page rings it too.
+    checker.addSnooze(JSON.parse(JSON.stringify(ringingAlarm)), Date.now() + minutes * 60 * 1000);
     ringingAlarm = null;
     snoozeShown = true;
     view.setNextAlarm({ text: I18n.t("snoozeMinutes", { minutes: minutes }), highlighted: true });
@@ -163,6 +200,20 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   function showAlarmList() {
     view.setAlarms(AlarmManager.getAlarms());
     updateNextAlarm();
+    updateKeepAwake();
+    reportAlarmsEnabled();
+  }
+
+  // The shell asks before quitting only while an alarm is on.
+  function reportAlarmsEnabled() {
+    var anyEnabled = anyAlarmEnabled();
+    if (anyEnabled === reportedAlarmsEnabled) {
+      return;
+    }
+    reportedAlarmsEnabled = anyEnabled;
+    callNative("alarms_changed", { anyEnabled: anyEnabled }).catch(function (error) {
+      console.error("alarms_changed failed:", error);
+    });
   }
 
   function renderAlarmList() {
@@ -287,8 +338,9 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   function sleepControlsChanged(controls) {
     sleepMode.enabled = controls.enabled;
     sleepMode.brightness = controls.brightness;
-    sleepMode.autoStartTime = controls.autoStartTime || sleepMode.autoStartTime;
-    sleepMode.autoEndTime = controls.autoEndTime || sleepMode.autoEndTime;
+    // Typed as in the alarm editor ("1600", "10:30 pm"); what is no time keeps the old one.
+    sleepMode.autoStartTime = ClockRules.typedTime(controls.autoStartTime) || sleepMode.autoStartTime;
+    sleepMode.autoEndTime = ClockRules.typedTime(controls.autoEndTime) || sleepMode.autoEndTime;
     view.setSleepControls(sleepMode);
     NightMode.save(sleepMode);
     checkSleepMode();
@@ -304,32 +356,68 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
 
   // Power management
 
-  function activatePreventSleep() {
-    callNative("prevent_sleep", { minutes: PREVENT_SLEEP_MINUTES }).then(
+  // Exactly one lock is held while the switch is on and an alarm is on; the panel shows
+  // what the shell answers, not what was asked for.
+  function anyAlarmEnabled() {
+    return AlarmManager.getAlarms().some(function (alarm) {
+      return alarm.enabled;
+    });
+  }
+
+  function showPower() {
+    view.setPowerState(powerState(keepAwake));
+  }
+
+  function powerState(answer) {
+    if (!preventSleepEnabled) {
+      return { enabled: false, textKey: "powerInactive", values: {}, highlighted: false };
+    }
+    if (answer && answer.held) {
+      return { enabled: true, textKey: "powerActive", values: {}, highlighted: true };
+    }
+    if (answer && answer.reason) {
+      return {
+        enabled: true,
+        textKey: "powerUnavailable",
+        values: { reason: I18n.t("powerNoService") },
+        detail: answer.reason,
+        highlighted: false,
+      };
+    }
+    return { enabled: true, textKey: anyAlarmEnabled() ? "checking" : "powerNoAlarm", values: {}, highlighted: false };
+  }
+
+  function updateKeepAwake() {
+    var wanted = preventSleepEnabled && anyAlarmEnabled();
+    if (!bridge.isAvailable() || wanted === keepAwakeWanted) {
+      showPower();
+      return;
+    }
+    keepAwakeWanted = wanted;
+    keepAwake = null;
+    showPower();
+    bridge.invoke("keep_awake", { enabled: wanted }).then(
       function (answer) {
-        console.log(answer);
+        if (wanted === keepAwakeWanted) {
+          keepAwake = wanted ? answer : null;
+          showPower();
+        }
       },
       function (error) {
-        console.error("prevent_sleep failed:", error);
+        console.error("keep_awake failed:", error);
       },
     );
   }
 
   function loadPower() {
     preventSleepEnabled = PageStorage.readPlain(PREVENT_SLEEP_KEY) === "true";
-    view.setPowerState(preventSleepEnabled);
-    if (preventSleepEnabled) {
-      activatePreventSleep();
-    }
+    updateKeepAwake();
   }
 
   function preventSleepSwitched(enabled) {
     preventSleepEnabled = enabled;
     PageStorage.writePlain(PREVENT_SLEEP_KEY, String(preventSleepEnabled));
-    if (preventSleepEnabled) {
-      activatePreventSleep();
-    }
-    view.setPowerState(preventSleepEnabled);
+    updateKeepAwake();
   }
 
   // Other controls
@@ -360,7 +448,8 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
 
   function languageChanged() {
     renderAlarmList();
-    view.setPowerState(preventSleepEnabled);
+    sound.showWarning();
+    showPower();
     wakeHelperPanel.languageChanged();
     if (editor) {
       view.setEditorTitle(editor.titleKey);
@@ -388,6 +477,9 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
     });
     view.bindSnooze(snooze);
     view.bindStop(dismiss);
+    view.bindMissedNoticeClose(function () {
+      view.setMissedNotice(null);
+    });
     view.bindSleepControls(sleepControlsChanged);
     view.bindBrightnessMove(brightnessMoved);
     view.bindPreventSleep(preventSleepSwitched);
@@ -409,11 +501,7 @@ function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
     setInterval(checkSleepMode, NIGHT_CHECK_MILLISECONDS);
     loadPower();
     wakeHelperPanel.start();
-    setInterval(function () {
-      if (preventSleepEnabled) {
-        activatePreventSleep();
-      }
-    }, PREVENT_SLEEP_RENEWAL_MILLISECONDS);
+    sound.start();
   }
 
   return { start: start };

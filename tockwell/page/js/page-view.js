@@ -64,6 +64,12 @@ function createPageView(root) {
     ringingClock: root.querySelector(".ringing-clock"),
     ringTime: element("alarm-display-time"),
     ringLabel: element("alarm-display-label"),
+    ringLate: element("alarm-display-late"),
+    ringSilent: element("alarm-display-silent"),
+    soundWarning: element("sound-warning"),
+    missedNotice: element("missed-notice"),
+    missedNoticeText: element("missed-notice-text"),
+    missedNoticeClose: element("missed-notice-close"),
     snoozeButton: element("snooze-btn"),
     dismissButton: element("dismiss-btn"),
   };
@@ -239,7 +245,23 @@ function createPageView(root) {
     ringingMotion = null;
   }
 
-  // ringing: { time, label, snoozeOffered }, or null to hide the view.
+  // text: the warning that alarms will ring silently, on the clock and while ringing; null
+  // hides it.
+  function setSoundWarning(text) {
+    [elements.soundWarning, elements.ringSilent].forEach(function (line) {
+      setText(line, text || "");
+      setHidden(line, text === null);
+    });
+  }
+
+  // text: the latest missed alarm, shown until the person closes it; null hides it.
+  function setMissedNotice(text) {
+    setText(elements.missedNoticeText, text || "");
+    setHidden(elements.missedNotice, text === null);
+  }
+
+  // ringing: { time, label, snoozeOffered, late }, or null to hide the view; late says how
+  // late it rings, or is null on time.
   function setRinging(ringing) {
     elements.notification.hidden = ringing === null;
     if (ringing === null) {
@@ -248,6 +270,8 @@ function createPageView(root) {
     }
     elements.ringTime.textContent = ringing.time;
     elements.ringLabel.textContent = ringing.label;
+    setText(elements.ringLate, ringing.late || "");
+    setHidden(elements.ringLate, !ringing.late);
     elements.snoozeButton.hidden = !ringing.snoozeOffered;
     if (ringingMotion === null) {
       startRingingMotion();
@@ -427,10 +451,14 @@ function createPageView(root) {
     target.textContent = I18n.t(key);
   }
 
-  function setPowerState(enabled) {
-    elements.preventSleep.checked = enabled;
-    bindText(elements.powerStatus, enabled ? "powerActive" : "powerInactive");
-    elements.powerStatus.classList.toggle("highlighted", enabled);
+  // state: { enabled, textKey, values, detail, highlighted }: the switch, the status line's
+  // text and the shell's own words for it (its tooltip).
+  function setPowerState(state) {
+    elements.preventSleep.checked = state.enabled;
+    delete elements.powerStatus.dataset.i18n;
+    setText(elements.powerStatus, I18n.t(state.textKey, state.values));
+    elements.powerStatus.title = state.detail || "";
+    elements.powerStatus.classList.toggle("highlighted", state.highlighted);
   }
 
   function bindPreventSleep(handler) {
@@ -499,6 +527,8 @@ function createPageView(root) {
     setNextAlarm: setNextAlarm,
     setAlarms: setAlarms,
     setRinging: setRinging,
+    setSoundWarning: setSoundWarning,
+    setMissedNotice: setMissedNotice,
     setEditor: setEditor,
     setEditorTitle: setEditorTitle,
     setSleepControls: setSleepControls,
@@ -544,6 +574,7 @@ function createPageView(root) {
     bindSoundPreview: bindSoundPreview,
     bindSnooze: clicksOf(elements.snoozeButton),
     bindStop: clicksOf(elements.dismissButton),
+    bindMissedNoticeClose: clicksOf(elements.missedNoticeClose),
     bindSleepControls: bindSleepControls,
     bindBrightnessMove: bindBrightnessMove,
     bindPreventSleep: bindPreventSleep,

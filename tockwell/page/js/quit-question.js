@@ -61,5 +61,7 @@ function createQuitQuestion(view, bridge) {
     view.bindQuitHide(hideInstead);
   }
 
-  return { bind: bind, dismiss: dismiss };
+  // ask: the question as the power button asks it, for the shell's other ways of quitting
+  // (its menu's Quit, Ctrl+Q, Ctrl+W, the window manager's close).
+  return { bind: bind, ask: quit, dismiss: dismiss };
 }

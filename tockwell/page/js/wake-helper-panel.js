@@ -41,6 +41,12 @@ function createWakeHelperPanel(view, bridge) {
     }
   }
 
+  // The shell's texts are English; the one a person can act on is said in the page's
+  // language.
+  function failureText(message) {
+    return /no polkit agent is running/.test(message) ? I18n.t("polkitMissing") : message;
+  }
+
   async function buttonClicked() {
     if (!bridge.isAvailable()) {
       view.alert(I18n.t("bridgeUnavailable"));
@@ -57,7 +63,7 @@ function createWakeHelperPanel(view, bridge) {
         await WakeSchedule.synchronize(bridge);
       }
     } catch (error) {
-      view.alert(I18n.t("error", { value: error.message }));
+      view.alert(I18n.t("error", { value: failureText(error.message) }));
       var nowInstalled = await bridge.invoke("is_wake_helper_installed").catch(function () {
         return false;
       });

@@ -2,8 +2,6 @@
 var WakeSchedule = (function () {
   "use strict";
 
-  var twoDigits = AlarmManager.twoDigits;
-
   // Local wall-clock date and time of the alarm's next ring, "YYYY-MM-DDTHH:MM:00".
   function nextWakeText(alarm, now) {
     var parts = String(alarm.time).split(":");
@@ -17,18 +15,7 @@ var WakeSchedule = (function () {
       Number(parts[1]),
       0,
     );
-    return (
-      wake.getFullYear() +
-      "-" +
-      twoDigits(wake.getMonth() + 1) +
-      "-" +
-      twoDigits(wake.getDate()) +
-      "T" +
-      twoDigits(wake.getHours()) +
-      ":" +
-      twoDigits(wake.getMinutes()) +
-      ":00"
-    );
+    return AlarmManager.dateText(wake) + "T" + AlarmManager.minuteText(wake) + ":00";
   }
 
   function scheduleFor(now) {

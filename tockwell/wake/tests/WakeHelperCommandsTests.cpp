@@ -147,6 +147,12 @@ TEST_F(WakeCommandsTest, InstallAndUninstallFailuresKeepTheirTexts) {
     const Case cases[] = {
         {core::ProcessResult{126, "", "Error executing command as another user: Request dismissed"},
          "Installation canceled by the user.", "Uninstallation canceled by the user."},
+        {core::ProcessResult{127, "",
+                             "Error executing command as another user: No authentication agent "
+                             "found.\n"},
+         "Installation failed: no polkit agent is running; install and start one such as lxpolkit",
+         "Uninstallation failed: no polkit agent is running; install and start one such as "
+         "lxpolkit"},
         {core::ProcessResult{1, "partial", "cp: cannot create \xFF"},
          "Installation failed: cp: cannot create \xEF\xBF\xBD",
          "Uninstallation failed: cp: cannot create \xEF\xBF\xBD"},

@@ -38,11 +38,12 @@ clock_runs_within() {
   return 1
 }
 
-# notified N, closed N: at least N notifications sent, withdrawn.
-notified() { [ "$(grep -c "^notify" "$notifications")" -ge "$1" ]; }
+# notified N, closed N: at least N ringing notifications sent, withdrawn (the desktop has
+# no sound server, so a notice of the missing sound comes too).
+notified() { [ "$(grep -c "^notify [0-9]* E2E " "$notifications")" -ge "$1" ]; }
 closed() { [ "$(grep -c "^close" "$notifications")" -ge "$1" ]; }
 
-notification_id() { grep "^notify" "$notifications" | tail -1 | cut -d' ' -f2; }
+notification_id() { grep "^notify [0-9]* E2E " "$notifications" | tail -1 | cut -d' ' -f2; }
 
 # The alarm is set for the next minute: start early in a minute so it cannot ring before
 # the web process has been killed.
@@ -73,7 +74,7 @@ wait_for 5 "the window to hide" is_hidden "$TOCKWELL_WINDOW"
 wait_for 70 "the alarm to ring" notified 1
 wait_for 5 "the ringing window to show" is_viewable "$TOCKWELL_WINDOW"
 wait_for 5 "the ringing window to be active" is_active "$TOCKWELL_WINDOW"
-grep "^notify" "$notifications" | tail -1 | grep -q "E2E | .* | app.snooze-alarm=Snooze app.stop-alarm=Stop" ||
+grep "^notify [0-9]* E2E " "$notifications" | tail -1 | grep -q "E2E | .* | app.snooze-alarm=Snooze app.stop-alarm=Stop" ||
   fail "notification without Snooze and Stop: $(tail -1 "$notifications")"
 wait_for 10 "the ringing view" ringing_shown
 read -r x y _ <<<"$(window_geometry "$TOCKWELL_WINDOW")"
@@ -86,7 +87,7 @@ wait_for 10 "the alarm to ring again after the reload" notified 2
 closed 1 || fail "the notification of the lost page was not withdrawn"
 
 # Snooze in the notification snoozes: the page leaves ringing (and tells the shell) and
-# rings again after the alarm's one minute; Snooze in the window withdraws the
+# rings again after the alarm's one minute, also when its web process ends meanwhile; Snooze in the window withdraws the
 # notification; Stop in the notification stops the next ring.
 ended() { [ "$(grep -c "alarm ringing ended" "$KELVANE_SESSION_DIR/tockwell.log")" -ge "$1" ]; }
 invoke() {
@@ -94,19 +95,25 @@ invoke() {
     --object-path /org/freedesktop/Notifications \
     --method local.test.Notifications.Invoke "$(notification_id)" "$1" >/dev/null
 }
-# snooze_rings_again NOTIFICATIONS: the snoozed alarm's next ring, a minute later.
+# snooze_rings_again NOTIFICATIONS [SNOOZED_AT]: the snoozed alarm's next ring, a minute
+# after the snooze (now, or at SNOOZED_AT in seconds since 1970).
 snooze_rings_again() {
-  local snoozed_at
-  snoozed_at=$(date +%s)
+  local snoozed_at=${2:-$(date +%s)}
   wait_for 10 "the ringing view to close after Snooze" ringing_closed
   wait_for 75 "the snoozed alarm to ring again" notified "$1"
   [ $(($(date +%s) - snoozed_at)) -ge 55 ] || fail "the alarm rang again before its minute of snooze"
   wait_for 10 "the ringing view" ringing_shown
 }
 invoke app.snooze-alarm
+first_snooze=$(date +%s)
 wait_for 5 "Snooze in the notification to end the ringing" ended 2
 screenshot "$KELVANE_SESSION_DIR/snoozed.png" "$x" "$y" 700 650
-snooze_rings_again 3
+# A web process that ends during the snooze: the reloaded page still rings it when due.
+sleep 5
+snoozing=$(web_process)
+kill -KILL "$snoozing"
+wait_for 10 "a new web process during the snooze" sh -c "pgrep -P $TOCKWELL_PID -f WebKitWebProcess | grep -vx $snoozing"
+snooze_rings_again 3 "$first_snooze"
 
 xdotool mousemove $((x + 257)) $((y + 441)) click 1
 wait_for 5 "Snooze in the window to withdraw the notification" closed 2

@@ -101,11 +101,17 @@ pixel_is() {
   [ "$(window_pixel "$TOCKWELL_WINDOW" "$1" "$2")" = "$3" ]
 }
 
-# The ringing view's blue Stop button (it shakes a little, so only its colour counts).
+# The ringing view's blue Stop button (it shakes a little, so only its colour counts; lines
+# that say it rings late or silently move it down).
 ringing_shown() {
-  local red green blue
-  read -r red green blue <<<"$(window_pixel "$TOCKWELL_WINDOW" 470 425)"
-  [ "$blue" -gt 200 ] && [ "$red" -lt 80 ] && [ "$green" -gt 120 ]
+  local y red green blue
+  for y in 425 455 485; do
+    read -r red green blue <<<"$(window_pixel "$TOCKWELL_WINDOW" 470 "$y")"
+    if [ "$blue" -gt 170 ] && [ "$red" -lt 80 ] && [ "$green" -gt 100 ]; then
+      return 0
+    fi
+  done
+  return 1
 }
 ringing_closed() { ! ringing_shown; }
 

@@ -16,7 +16,12 @@ function installFakeBridge() {
     is_wake_helper_installed: () => Boolean(state.installed),
     get_wake_helper_status: () => ({ next_wake: state.installed ? "2026-01-06T07:00:00" : null }),
     update_wake_schedule: (args) => "Wake schedule updated: " + args.nextWake,
-    prevent_sleep: (args) => "Sleep prevented for " + args.minutes + " minutes",
+    keep_awake: (args) =>
+      state.noInhibitor
+        ? { held: false, service: null, reason: "logind: no system bus" }
+        : { held: args.enabled, service: args.enabled ? "logind" : null, reason: null },
+    check_sound_output: () => ({ available: true, output: "pulsesink", reason: null }),
+    show_notice: () => null,
     wake_screen: () => "Screen awakened",
     window_current_monitor: () => ({ workArea: { x: 0, y: 0, width: 1440, height: 875 }, scaleFactor: 2 }),
     window_set_size: () => null,
@@ -126,19 +131,33 @@ test("an installed helper is synchronised at start and its next wake shown", asy
   await page.close();
 });
 
-test("the power switch prevents sleep for 12 hours and renews every 10 hours", async () => {
-  const page = await session.open({ time: monday(6, 0), initScript: installFakeBridge });
+test("the power switch holds one lock while an alarm is on, gives it back when off, and shows the truth", async () => {
+  const page = await session.open({ time: monday(6, 0), alarms, initScript: installFakeBridge });
   await page.openSettings();
   assert.equal(await page.powerStatus(), "Prevents your computer from sleeping while an alarm is active");
   await page.setPreventSleep(true);
   assert.equal(await page.powerStatus(), "✓ Sleep is being prevented");
-  assert.deepEqual(await page.nativeCalls("prevent_sleep"), [{ command: "prevent_sleep", args: { minutes: 720 } }]);
   await page.tick(10 * 60 * 60 * 1000);
-  assert.equal((await page.nativeCalls("prevent_sleep")).length, 2);
   await page.setPreventSleep(false);
-  await page.tick(10 * 60 * 60 * 1000);
-  assert.equal((await page.nativeCalls("prevent_sleep")).length, 2);
+  assert.equal(await page.powerStatus(), "Prevents your computer from sleeping while an alarm is active");
+  assert.deepEqual(
+    (await page.nativeCalls("keep_awake")).map((call) => call.args.enabled),
+    [false, true, false],
+    "in step with the switch from the start, never renewed",
+  );
   await page.close();
+  const refused = await session.open({
+    time: monday(6, 0),
+    alarms,
+    storage: { preventSleepEnabled: "true", "fake-native": JSON.stringify({ noInhibitor: true }) },
+    initScript: installFakeBridge,
+  });
+  await refused.openSettings();
+  assert.equal(
+    await refused.powerStatus(),
+    "✗ Sleep cannot be prevented here: no desktop portal, GNOME session or logind grants a lock",
+  );
+  await refused.close();
 });
 
 test("the screen is woken 30 seconds before an alarm", async () => {

@@ -158,3 +158,14 @@ test("the ten sounds are offered in table order", () => {
     ],
   );
 });
+
+test("the fade follows the time passed: late timer ticks do not stretch it, a restart goes on", () => {
+  const { context, clock, audio } = loadPage();
+  // A busy page's interval timer fires 27 % late.
+  context.setInterval = (callback, delay) => clock.add(callback, delay * 1.27, true);
+  context.AudioPlayer.playAlarm("gentle-rise", { startVolume: 0.1, endVolume: 0.7, duration: 30 });
+  clock.advance(30200);
+  assert.equal(masterGainOf(audio.contexts[0]).gain.value, 0.7);
+  context.AudioPlayer.playAlarm("gentle-rise", { startVolume: 0.1, endVolume: 0.7, duration: 30, elapsedSeconds: 15 });
+  assert.ok(Math.abs(masterGainOf(audio.contexts[1]).gain.value - 0.4) < 1e-9, "halfway where it was");
+});

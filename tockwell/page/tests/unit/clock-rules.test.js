@@ -29,50 +29,6 @@ function alarm(id, time, extra = {}) {
   return { id, time, enabled: true, days: ["mo"], ...extra };
 }
 
-test("one alarm rings per check; a second of the same minute rings on a later check", () => {
-  const { context } = loadPage();
-  const checker = context.ClockRules.createAlarmChecker();
-  const alarms = [alarm("first", "07:00"), alarm("second", "07:00")];
-  assert.equal(checker.check(monday(6, 59, 59), alarms).alarm, null);
-  assert.equal(checker.check(monday(7, 0, 0), alarms).alarm.id, "first");
-  assert.equal(checker.check(monday(7, 0, 5), alarms).alarm.id, "second");
-  assert.equal(checker.check(monday(7, 0, 6), alarms).alarm, null);
-  assert.equal(checker.check(monday(7, 1, 0), alarms).alarm, null);
-});
-
-test("an alarm switched on late in its minute still rings in that minute", () => {
-  const { context } = loadPage();
-  const checker = context.ClockRules.createAlarmChecker();
-  const alarms = [alarm("late", "07:00", { enabled: false })];
-  assert.equal(checker.check(monday(7, 0, 10), alarms).alarm, null);
-  alarms[0].enabled = true;
-  assert.equal(checker.check(monday(7, 0, 40), alarms).alarm.id, "late");
-});
-
-test("only alarms of today ring, and not disabled ones", () => {
-  const { context } = loadPage();
-  const checker = context.ClockRules.createAlarmChecker();
-  const alarms = [alarm("tuesday", "07:00", { days: ["di"] }), alarm("off", "07:00", { enabled: false })];
-  assert.equal(checker.check(monday(7, 0, 0), alarms).alarm, null);
-});
-
-test("the screen is woken at 30 seconds before the alarm minute only", () => {
-  const { context } = loadPage();
-  const cases = [
-    { now: monday(6, 59, 30), time: "07:00", wake: true },
-    { now: monday(6, 59, 29), time: "07:00", wake: false },
-    { now: monday(6, 59, 31), time: "07:00", wake: false },
-    { now: monday(6, 58, 30), time: "07:00", wake: false },
-    { now: monday(23, 59, 30), time: "00:00", wake: false },
-    { now: monday(6, 59, 30), time: "07:00", days: ["di"], wake: false },
-  ];
-  for (const { now, time, days, wake } of cases) {
-    const checker = context.ClockRules.createAlarmChecker();
-    const decision = checker.check(now, [alarm("a", time, days ? { days } : {})]);
-    assert.equal(decision.wakeScreen, wake, `${time} at ${now.toTimeString()}`);
-  }
-});
-
 test("how an alarm rings: the volume, the fade and the sound", () => {
   const { context } = loadPage();
   const cases = [
@@ -141,6 +97,14 @@ test("times as people type them, and what is no time", () => {
     [" 7.35 ", "07:35"],
     ["2359", "23:59"],
     ["0000", "00:00"],
+    ["7:35pm", "19:35"],
+    ["7:35 PM", "19:35"],
+    ["0735am", "07:35"],
+    ["12:05 a.m.", "00:05"],
+    ["12:30pm", "12:30"],
+    ["13:00 pm", null],
+    ["0:30 am", null],
+    ["7:35 xm", null],
     ["7", null],
     ["73", null],
     ["7:5", null],

@@ -39,25 +39,47 @@ function recordingView() {
   return { view, handlers, calls, valuesOf, last: (name) => valuesOf(name).at(-1) };
 }
 
+// Enough of a document for the text module to switch the page's language.
+function languageDocument() {
+  return {
+    documentElement: { lang: "" },
+    querySelectorAll: () => [],
+    getElementById: () => null,
+    dispatchEvent: () => {},
+  };
+}
+
 const settled = () => new Promise((resolve) => setImmediate(resolve));
 
-// options: { now, alarms, storage, answers (bridge), globals }
+// options: { now, alarms, storage, answers (bridge), globals, reloadOf (a page whose
+// storage a reload keeps) }
 function startController(options = {}) {
   const storage = { ...(options.storage || {}) };
   if (options.alarms) {
     storage[STORED_ALARMS_KEY] = JSON.stringify(options.alarms);
   }
-  const page = loadPage({ now: options.now || monday(6, 0), storage, globals: options.globals });
+  const page = loadPage({
+    now: options.now || monday(6, 0),
+    storage: options.reloadOf ? options.reloadOf.localStorage : storage,
+    sessionStorage: options.reloadOf ? options.reloadOf.sessionStorage : undefined,
+    globals: options.globals,
+  });
   const recorded = recordingView();
   const bridge = recordingBridge(options.answers || { is_wake_helper_installed: false });
   page.context.createTockwellPage(recorded.view, bridge).start();
-  return { ...page, ...recorded, bridge, storedAlarms: () => JSON.parse(page.localStorage.getItem(STORED_ALARMS_KEY)) };
+  return {
+    ...page,
+    ...recorded,
+    bridge,
+    sessionStorage: page.context.sessionStorage,
+    storedAlarms: () => JSON.parse(page.localStorage.getItem(STORED_ALARMS_KEY)),
+  };
 }
 
 test("a snooze rings the alarm again after its minutes", () => {
   const page = startController({ now: monday(6, 59, 58), alarms: [alarm("a", "07:00", { label: "Up" })] });
   page.clock.advance(3000);
-  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true }]);
+  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]);
   page.handlers.Snooze();
   assert.deepEqual(page.last("setRinging"), [null]);
   assert.deepEqual(page.last("setNextAlarm"), [{ text: "Snooze: 5 min", highlighted: true }]);
@@ -65,7 +87,7 @@ test("a snooze rings the alarm again after its minutes", () => {
   assert.deepEqual(page.last("setRinging"), [null]);
   assert.deepEqual(page.last("setNextAlarm"), [{ text: "Snooze: 5 min", highlighted: true }], "kept meanwhile");
   page.clock.advance(1000);
-  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true }]);
+  assert.deepEqual(page.last("setRinging"), [{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]);
 });
 
 test("the shell hears of the ringing, and the notification's Snooze and Stop act as the buttons", () => {
@@ -74,7 +96,7 @@ test("the shell hears of the ringing, and the notification's Snooze and Stop act
   const ringing = page.bridge.calls.filter((call) => call.name === "alarm_ringing");
   assert.deepEqual(
     ringing.map((call) => call.args),
-    [{ id: "a", time: "07:00", label: "Up", snoozeOffered: true }],
+    [{ id: "a", time: "07:00", label: "Up", snoozeOffered: true, note: null }],
   );
   page.bridge.act({ name: "snooze" });
   assert.deepEqual(page.last("setRinging"), [null]);
@@ -93,7 +115,52 @@ test("after a reload the shell's ring action rings the alarm that was ringing, o
   assert.equal(page.valuesOf("setRinging").length, 0, "an alarm that no longer exists stays silent");
   page.bridge.act({ name: "ring", id: "a" });
   page.bridge.act({ name: "ring", id: "a" });
-  assert.deepEqual(page.valuesOf("setRinging"), [[{ time: "07:00", label: "Up", snoozeOffered: true }]]);
+  assert.deepEqual(page.valuesOf("setRinging"), [[{ time: "07:00", label: "Up", snoozeOffered: true, late: null }]]);
+});
+
+test("after a pause across alarms a late one rings saying how late, an older one is told once as missed", () => {
+  const page = startController({
+    now: monday(5, 50),
+    alarms: [alarm("early", "06:00", { label: "Early", repeatType: "once" }), alarm("a", "07:00", { label: "Up" })],
+  });
+  page.clock.advance(1000);
+  // Suspended: no timer runs until the computer wakes at 07:12, then those overdue fire.
+  const waking = monday(7, 12).getTime();
+  page.clock.timers.forEach((timer) => {
+    timer.due = Math.max(timer.due, waking);
+  });
+  page.clock.now = waking;
+  page.clock.advance(1000);
+  assert.equal(page.last("setRinging")[0].late, "Alarm 07:00 — rang 12 min late");
+  assert.deepEqual(page.valuesOf("setMissedNotice"), [["Alarm 06:00 (Early) was missed"]]);
+  const notices = page.bridge.calls.filter((call) => call.name === "show_notice");
+  assert.deepEqual(
+    notices.map((call) => [call.args.title, call.args.body]),
+    [["Missed alarm", "Alarm 06:00 (Early) was missed"]],
+  );
+  assert.deepEqual(
+    page.storedAlarms().map((stored) => stored.id),
+    ["a"],
+    "the missed one-time alarm is done with",
+  );
+  page.handlers.Stop();
+  page.clock.advance(60 * 1000);
+  assert.equal(page.valuesOf("setMissedNotice").length, 1, "told once");
+});
+
+test("a snooze pending when the page reloads still rings when due, and a stopped alarm does not ring again", () => {
+  const before = startController({ now: monday(6, 59, 59), alarms: [alarm("a", "07:00", { label: "Up" })] });
+  before.clock.advance(1000);
+  before.handlers.Snooze();
+  const reloaded = startController({ now: monday(7, 0, 30), reloadOf: before });
+  reloaded.clock.advance(4 * 60 * 1000 + 29 * 1000);
+  assert.equal(reloaded.valuesOf("setRinging").length, 0, "not before the snooze is over");
+  reloaded.clock.advance(1000);
+  assert.equal(reloaded.last("setRinging")[0].label, "Up");
+  reloaded.handlers.Stop();
+  const again = startController({ now: monday(7, 5, 40), reloadOf: reloaded });
+  again.clock.advance(10 * 1000);
+  assert.equal(again.valuesOf("setRinging").length, 0);
 });
 
 test("an alarm rung again in its own minute does not ring once more when snoozed", () => {
@@ -194,12 +261,7 @@ test("the editor saves what it was given, a typed time as it is shown, and close
 });
 
 test("the wake panel's next wake and a running install follow a language change", async () => {
-  const document = {
-    documentElement: { lang: "" },
-    querySelectorAll: () => [],
-    getElementById: () => null,
-    dispatchEvent: () => {},
-  };
+  const document = languageDocument();
   const page = startController({
     answers: {
       is_wake_helper_installed: true,
@@ -241,4 +303,69 @@ test("damaged night mode settings fall back field by field and stay stored as th
     assert.deepEqual(page.valuesOf("setNightDimming"), shown.enabled ? [[true, 20]] : [], stored);
     assert.equal(page.localStorage.getItem(SLEEP_MODE_KEY), stored);
   }
+});
+
+test("night mode times are taken as people type them; what is no time keeps the old one", () => {
+  const cases = [
+    { start: "1600", end: "7:30am", expected: ["16:00", "07:30"] },
+    { start: "10:15 PM", end: "0600", expected: ["22:15", "06:00"] },
+    { start: "25:00", end: "", expected: ["22:00", "06:00"] },
+  ];
+  for (const { start, end, expected } of cases) {
+    const page = startController({ now: monday(12, 0) });
+    page.handlers.SleepControls({ enabled: true, brightness: 20, autoStartTime: start, autoEndTime: end });
+    const shown = page.last("setSleepControls")[0];
+    assert.deepEqual([shown.autoStartTime, shown.autoEndTime], expected, `${start} ${end}`);
+  }
+});
+
+test("the shell hears whether an alarm is on, and its way of quitting asks the question", () => {
+  const page = startController({ now: monday(6, 0), alarms: [alarm("a", "07:00")] });
+  page.handlers.AlarmToggle("a", false);
+  page.handlers.AlarmToggle("a", true);
+  assert.deepEqual(
+    page.bridge.calls.filter((call) => call.name === "alarms_changed").map((call) => call.args.anyEnabled),
+    [true, false, true],
+  );
+  page.bridge.act({ name: "quit" });
+  assert.deepEqual(page.last("setQuitConfirmation"), [true]);
+  assert.equal(
+    page.bridge.calls.some((call) => call.name === "window_close"),
+    false,
+    "asked, not closed",
+  );
+});
+
+test("an install without a polkit agent says so in the page's language; other failures as they are", async () => {
+  const document = languageDocument();
+  const cases = [
+    {
+      failure: "Installation failed: no polkit agent is running; install and start one such as lxpolkit",
+      expected: "Fehler: Es läuft kein Polkit-Agent; installiere und starte einen, etwa lxpolkit.",
+    },
+    { failure: "Installation failed: cp: denied", expected: "Fehler: Installation failed: cp: denied" },
+  ];
+  for (const { failure, expected } of cases) {
+    const page = startController({
+      answers: { is_wake_helper_installed: false, install_wake_helper: new Error(failure) },
+      globals: { document, CustomEvent: class {} },
+    });
+    page.context.I18n.setLanguage("de", false);
+    await settled();
+    await page.handlers.HelperButton();
+    assert.deepEqual(page.last("alert"), [expected]);
+  }
+});
+
+test("a ring restarted after a reload goes on with its fade where it was", () => {
+  const before = startController({ now: monday(6, 59, 59), alarms: [alarm("a", "07:00", { volume: { end: 0.7 } })] });
+  before.clock.advance(16 * 1000);
+  const reloaded = startController({ now: monday(7, 0, 15), reloadOf: before });
+  reloaded.bridge.act({ name: "ring", id: "a" });
+  const audioContext = reloaded.audio.contexts.at(-1);
+  const master = audioContext.gains.find((node) => node.connectedTo === audioContext.destination);
+  assert.ok(
+    Math.abs(master.gain.value - 0.4) < 0.01,
+    `halfway up the 30 s fade, not at its start: ${master.gain.value}`,
+  );
 });

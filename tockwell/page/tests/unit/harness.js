@@ -215,7 +215,8 @@ function recordingConsole() {
   return { lines, log: keep("log"), info: keep("info"), warn: keep("warn"), error: keep("error") };
 }
 
-// options: { now: Date, storage: entries or FakeLocalStorage, globals: extra properties }
+// options: { now: Date, storage: entries or FakeLocalStorage, sessionStorage: a
+// FakeLocalStorage, globals: extra properties }
 function loadPage(options = {}) {
   const clock = new FakeClock(options.now || new Date(2026, 0, 5, 8, 0, 0));
   const localStorage =
@@ -225,6 +226,7 @@ function loadPage(options = {}) {
   const context = vm.createContext({
     console,
     localStorage,
+    sessionStorage: options.sessionStorage || new FakeLocalStorage(),
     Date: clock.dateClass(),
     setTimeout: (callback, delay) => clock.add(callback, delay, false),
     clearTimeout: (id) => clock.clear(id),

@@ -78,11 +78,11 @@ test("the native bridge sends JSON text and gives every call a time-out", async 
   const bridge = context.NativeBridge;
   assert.equal(bridge.isAvailable(), true);
 
-  const answered = bridge.invoke("prevent_sleep", { minutes: 720 });
+  const answered = bridge.invoke("keep_awake", { enabled: true });
   await Promise.resolve();
   await Promise.resolve();
-  pending[0].resolve("Sleep prevented for 720 minutes");
-  assert.equal(await answered, "Sleep prevented for 720 minutes");
+  pending[0].resolve("Held");
+  assert.equal(await answered, "Held");
 
   const rejected = bridge.invoke("wake_screen");
   await Promise.resolve();
@@ -101,7 +101,7 @@ test("the native bridge sends JSON text and gives every call a time-out", async 
   await assert.rejects(install, /No answer to install_wake_helper/);
 
   assert.deepEqual(sent, [
-    { command: "prevent_sleep", args: { minutes: 720 } },
+    { command: "keep_awake", args: { enabled: true } },
     { command: "wake_screen", args: {} },
     { command: "get_wake_helper_status", args: {} },
     { command: "install_wake_helper", args: {} },

@@ -29,8 +29,8 @@ expectAnswer("permission", invoke("check_sleep_permission"), (value) => value ==
 expectRejection("unknown", invoke("no_such_command"), (message) =>
   message.includes("no_such_command"),
 );
-expectRejection("arguments", invoke("prevent_sleep", { minutes: -1 }), (message) =>
-  message.includes("minutes") && message.includes("prevent_sleep"),
+expectRejection("arguments", invoke("keep_awake", { enabled: "yes" }), (message) =>
+  message.includes("enabled") && message.includes("keep_awake"),
 );
 // Once the first size is confirmed, the window grows as the scale control would make it.
 expectAnswer(
@@ -40,13 +40,10 @@ expectAnswer(
   ),
   (size) => size.width === 700 && size.height === 650,
 );
+// The test desktop is X11: its server's screen saver is reset.
 expectAnswer("wake", invoke("wake_screen"), (text) => text === "Screen awakened");
-// Zero minutes: the inhibitor starts and ends at once, leaving nothing behind.
-expectAnswer(
-  "awake",
-  invoke("prevent_sleep", { minutes: 0 }),
-  (text) => text === "Sleep prevented for 0 minutes",
-);
+// Nothing is held, so letting the computer sleep answers at once with nothing held.
+expectAnswer("awake", invoke("keep_awake", { enabled: false }), (status) => status.held === false);
 // One of the virtual desktop's two monitors, less its panel, in logical points.
 expectAnswer(
   "monitor",
