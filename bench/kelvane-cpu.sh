@@ -114,10 +114,10 @@ kelvane_total="$last_total_percent"
 echo "Kelvane's memory in the shower: PSS $(pss_mb "$kelvane_pid") MB"
 stop_process "$kelvane_pid"
 
-# The walk: Kelvane's 16:9 wallpaper on the first monitor (plain X11: on the root window and in
-# Kelvane's record), the walk switched on, no weather.
+# The walk: Kelvane's 16:9 wallpaper on the first monitor (plain X11: on the root window,
+# published as Kelvane's own, and in Kelvane's record), the walk switched on, no weather.
 own="${KELVANE_BUNDLE_DIR:-$build_dir/Kelvane.app}/Contents/Resources/Kelvane-Mac-16x9.png"
-"$KELVANE_TOOLS_DIR/kelvane-root-background" 35506e "$own" 0 0 1920 1080
+"$KELVANE_TOOLS_DIR/kelvane-root-background" --kelvane 35506e "$own" 0 0 1920 1080
 mkdir -p "$XDG_DATA_HOME/local.kelvane.app"
 printf '{"DUMMY0": "%s"}\n' "$own" >"$XDG_DATA_HOME/local.kelvane.app/desktop-pictures.json"
 echo '{"kelvaneWalkEnabled": true}' >"$XDG_CONFIG_HOME/kelvane/defaults.json"

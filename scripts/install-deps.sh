@@ -46,6 +46,8 @@ test_packages=(
   desktop-file-utils file libxml2-utils dpkg-dev lintian appstream devscripts
   # a plain X server (Xvfb)
   xvfb
+  # the settings window's texts measured in GNOME's interface font as well
+  fonts-cantarell
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon (with its
   # command-line tool)
   gsettings-desktop-schemas xfconf libxfconf-0-3

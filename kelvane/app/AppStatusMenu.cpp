@@ -49,6 +49,8 @@ void App::rebuildMenu() {
 void App::changeLanguage(Language language) {
     const std::string confirmation = KelvaneLanguage::change(language, services.defaults);
     parts.saver->syncSettings();
+    // An unfinished recording ends without a word; the hot keys come back below.
+    parts.hotKeys->cancelRecording();
     makeSettings();
     parts.settings->show();
     parts.desklets->refreshLanguage();

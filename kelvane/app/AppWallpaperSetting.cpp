@@ -64,6 +64,10 @@ void App::applyWallpaper() {
         recordPreviousWallpaper(records, screen);
         planned.emplace_back(&screen, *picture);
     }
+    // Kept before any picture changes: whenever the program stops, what was there can come back.
+    if (const auto stored = records.store(services.defaults); !stored) {
+        core::logError("Could not keep the previous wallpapers: " + stored.error().message);
+    }
     for (const auto& [screen, picture] : planned) {
         if (const auto set =
                 services.pictures.setPicture(*screen, picture, kelvaneWallpaperOptions);
@@ -72,9 +76,6 @@ void App::applyWallpaper() {
                            set.error().message);
             ++failures;
         }
-    }
-    if (const auto stored = records.store(services.defaults); !stored) {
-        core::logError("Could not keep the previous wallpapers: " + stored.error().message);
     }
     refreshSunEverywhere();
     message.show(failures == 0

@@ -15,6 +15,9 @@ constexpr double factsSeconds = 30;
 constexpr double alarmSeconds = 10;
 // GLib's timers may fire a little early; the tick lands just after the whole second.
 constexpr double tickMarginSeconds = 0.005;
+// The ticks come a few milliseconds either side of the second, so an interval counts as
+// over half a tick early: a read every ten seconds is one every ten ticks, never eleven.
+constexpr double tickToleranceSeconds = 0.5;
 constexpr double distantPast = -std::numeric_limits<double>::infinity();
 
 std::string alarmHelp() {
@@ -58,6 +61,7 @@ void Desklets::updateWindows() {
             } else if (!liesOnAScreen(found->second.window->frame(), screens)) {
                 found->second.window->setFrame(
                     placedFrame(kind, found->second.window->frame().size, screens));
+                cardMoved(kind);
             }
         } else if (found != desklets.end()) {
             found->second.window->close();
@@ -93,6 +97,14 @@ void Desklets::openWindow(DeskletKind kind, const std::vector<desktop::Screen>& 
     lastInfo = distantPast;
 }
 
+// The system card describes the monitor it stands on: read anew at the next card update
+// (at once after an unplug, within a second after a drag).
+void Desklets::cardMoved(DeskletKind kind) {
+    if (kind == DeskletKind::system) {
+        lastInfo = distantPast;
+    }
+}
+
 void Desklets::refreshAccessibility(DeskletKind kind, Desklet& desklet) {
     const bool isAlarm = kind == DeskletKind::alarm;
     desklet.window->setAccessibility(isAlarm ? desktop::AccessibleRole::button
@@ -123,6 +135,7 @@ desktop::DeskletWindowHandlers Desklets::windowHandlers(DeskletKind kind) {
     });
     handlers.moved = withManager([kind](Desklets& self, const core::Rect& frame) {
         self.settings.setPosition(kind, storedPosition(kind, frame));
+        self.cardMoved(kind);
     });
     handlers.menuChosen =
         withManager([](Desklets& self, const core::MenuItem& item) { self.chosenFromCard(item); });
@@ -220,7 +233,7 @@ void Desklets::sampleLoad(Desklet& load) {
 
 bool Desklets::due(double& last, double intervalSeconds) const {
     const double now = services.scheduler.monotonicSeconds();
-    if (now - last < intervalSeconds) {
+    if (now - last < intervalSeconds - tickToleranceSeconds) {
         return false;
     }
     last = now;

@@ -82,6 +82,7 @@ private:
     void refreshAccessibility(DeskletKind kind, Desklet& desklet);
     std::optional<desktop::Screen> screenOf(const core::Rect& frame) const;
     bool due(double& last, double intervalSeconds) const;
+    void cardMoved(DeskletKind kind);
 
     DeskletServices services;
     DeskletSettings settings;

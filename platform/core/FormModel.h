@@ -12,6 +12,8 @@ namespace core {
 
 enum class FormControlKind { label, button, checkbox, slider, field, popup, pulldown };
 
+enum class TextAlignment { leading, centred };
+
 // Top-left origin, y down, in points: the window's own coordinates.
 struct FormFrame {
     int x = 0;
@@ -41,7 +43,10 @@ struct FormControl {
     double fontSize = 0;            // in points; 0: the desktop's own font size
     bool semibold = false;
     bool secondary = false; // dimmed text
+    // Cut short at the end when it does not fit (with the whole text as its tooltip); any
+    // other text is shown whole, in a smaller font when its frame is too narrow for it.
     bool truncatesAtTail = false;
+    TextAlignment alignment = TextAlignment::leading; // label
     Visibility visibility = Visibility::shown;
 };
 

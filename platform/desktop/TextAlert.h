@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -14,5 +15,10 @@ struct TextAlert {
     int textWidthPoints = 468;
     int textHeightPoints = 250;
 };
+
+// A plain-text file's paragraphs with their line breaks taken out, so that a view wrapping
+// at its own width shows even lines: lines are joined with a blank, and empty lines
+// (paragraph breaks) stay.
+std::string unwrappedParagraphs(std::string_view text);
 
 } // namespace desktop

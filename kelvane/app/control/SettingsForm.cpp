@@ -104,7 +104,10 @@ void addTimingRow(std::vector<FormControl>& controls, int row, const std::string
         field.accessibleName = text + ends[side];
         controls.push_back(field);
         if (side == 0) {
-            controls.push_back(label({278, y, 18, 24}, kelvaneText("bis", "to")));
+            // Centred between the two fields, clear of both.
+            FormControl to = label({276, y, 18, 24}, kelvaneText("bis", "to"));
+            to.alignment = core::TextAlignment::centred;
+            controls.push_back(to);
         }
     }
 }
@@ -124,8 +127,10 @@ void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& s
     FormControl message = label({22, 608, 475, 24}, {});
     message.identifier = settingsControl::message;
     message.truncatesAtTail = true;
+    message.accessibleName = kelvaneText("Statuszeile", "Status line");
     controls.push_back(message);
-    controls.push_back(label({22, 574, 100, 24}, kelvaneText("Kurzbefehle", "Shortcuts")));
+    // Ends where the first shortcut button begins.
+    controls.push_back(label({22, 574, 98, 24}, kelvaneText("Kurzbefehle", "Shortcuts")));
     const std::array<const char*, 2> names{"automatic", "toggle"};
     for (int index = 0; index < 2; ++index) {
         const auto title = state.shortcuts.buttonTitles.find(names[std::size_t(index)]);
@@ -169,8 +174,10 @@ void addLoginAndDock(std::vector<FormControl>& controls, const SettingsFormState
         checkbox({22, 506, 470, 24}, kelvaneText("Beim Anmelden starten", "Start at login"),
                  state.login, settingsAction::changeLoginItem);
     login.identifier = settingsControl::login;
-    login.tooltip = kelvaneText("Startet Kelvane in der Menüleiste, ohne Fenster oder Dock-Symbol.",
-                                "Starts Kelvane in the menu bar without a window or Dock icon.");
+    login.tooltip =
+        kelvaneText("Startet Kelvane im Infobereich, ohne Fenster und ohne Eintrag in der "
+                    "Fensterliste.",
+                    "Starts Kelvane in the tray, without a window or taskbar entry.");
     controls.push_back(login);
     // The X display is trusted: there is no permission to ask for.
     FormControl permission =
@@ -185,6 +192,7 @@ void addLoginAndDock(std::vector<FormControl>& controls, const SettingsFormState
     dockStatus.identifier = settingsControl::dockStatus;
     dockStatus.truncatesAtTail = true;
     dockStatus.secondary = true;
+    dockStatus.accessibleName = kelvaneText("Dock-Status", "Dock status");
     controls.push_back(dockStatus);
 }
 

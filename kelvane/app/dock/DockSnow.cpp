@@ -18,7 +18,7 @@ constexpr double aboveMargin = 19;
 
 std::string sizeText(const core::Rect& frame) {
     return std::to_string(std::lround(frame.width())) + " × " +
-           std::to_string(std::lround(frame.height())) + " pt";
+           std::to_string(std::lround(frame.height())) + " px";
 }
 
 bool needsOverlay(const KelvaneScene& scene) {

@@ -20,9 +20,7 @@ GtkSaverPreview::GtkSaverPreview(SaverPictures pictures, const SaverPreviewLook&
       window(gtk_window_new(GTK_WINDOW_TOPLEVEL)), area(gtk_drawing_area_new()) {
     apply(look);
     g_object_ref_sink(window);
-    gtk_window_set_title(GTK_WINDOW(window), kelvaneText("Winter-Bildschirmschoner – Vorschau",
-                                                         "Winter screen saver – Preview")
-                                                 .c_str());
+    retitle();
     gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(previewSize.width),
                                 static_cast<int>(previewSize.height));
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
@@ -54,7 +52,15 @@ void GtkSaverPreview::apply(const SaverPreviewLook& look) {
 
 void GtkSaverPreview::apply(const KelvaneWalkSettings& settings) {
     saver.apply(settings);
+    retitle();
     gtk_widget_queue_draw(area);
+}
+
+// The settings are announced again after a language change, so the title follows it.
+void GtkSaverPreview::retitle() {
+    gtk_window_set_title(GTK_WINDOW(window), kelvaneText("Winter-Bildschirmschoner – Vorschau",
+                                                         "Winter screen saver – Preview")
+                                                 .c_str());
 }
 
 gboolean GtkSaverPreview::drawn(GtkWidget* area, cairo_t* context, gpointer data) {

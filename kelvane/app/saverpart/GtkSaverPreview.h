@@ -25,6 +25,7 @@ public:
     void apply(const KelvaneWalkSettings& settings) override;
 
 private:
+    void retitle();
     static gboolean drawn(GtkWidget* area, cairo_t* context, gpointer preview);
     static gboolean ticked(GtkWidget* area, GdkFrameClock* clock, gpointer preview);
     static void resized(GtkWidget* area, GdkRectangle* allocation, gpointer preview);

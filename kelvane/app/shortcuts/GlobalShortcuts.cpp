@@ -135,6 +135,15 @@ KeyDisposition GlobalShortcuts::matchShortcuts(const KeyEvent& event) {
 }
 
 KeyDisposition GlobalShortcuts::recordKey(const KeyEvent& event) {
+    // X delivers the modifiers of a combination as presses of their own.
+    if (event.kind == desktop::KeyKind::modifier) {
+        return KeyDisposition::swallow;
+    }
+    if (event.kind == desktop::KeyKind::consoleSwitch) {
+        refuse(kelvaneText("⌃⌥F1 bis ⌃⌥F12 behält der X-Server für den Wechsel zur Textkonsole.",
+                           "The X server keeps ⌃⌥F1 to ⌃⌥F12 for switching to a text console."));
+        return KeyDisposition::swallow;
+    }
     if (KelvaneShortcut::modifiersOf(event) == 0) {
         if (event.keyCode == desktop::virtualKey::escape) {
             cancelRecording();

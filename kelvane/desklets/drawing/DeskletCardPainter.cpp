@@ -46,6 +46,18 @@ public:
         }
     }
 
+    // A label that must end before its column: in a smaller font when it is longer than
+    // maxWidth (down to 70 % of its size, below which it is cut short).
+    void drawWhole(std::string_view text, core::Point at, double size, const core::Colour& colour,
+                   double maxWidth) const {
+        const KelvaneTextCache::Style style(size, Weight::regular, Design::system, colour, 3, 1, 0,
+                                            scale);
+        const double measured = KelvaneTextCache::shared().size(text, style).width;
+        const double fitted =
+            measured > maxWidth ? std::max(size * 0.98 * maxWidth / measured, size * 0.7) : size;
+        draw(text, at, fitted, Weight::regular, Face::proportional, colour, maxWidth);
+    }
+
     double cardWidth() const { return width; }
     cairo_t* cairo() const { return context; }
 
@@ -147,8 +159,7 @@ void paintSystemFace(const CardText& text, const DeskletCard& card,
     const double below = drawClock(text, card, 27, 34, now);
     for (std::size_t index = 0; index < card.facts.size(); ++index) {
         const double y = below + 7 + 16 * double(index);
-        text.draw(card.facts[index].label, {margin, y}, 11, Weight::regular, Face::proportional,
-                  ice, factLabelWidth);
+        text.drawWhole(card.facts[index].label, {margin, y}, 11, ice, factLabelWidth);
         text.draw(card.facts[index].value, {factValueColumn, y}, 11, Weight::regular,
                   Face::monospaced, white);
     }

@@ -56,11 +56,13 @@ protected:
                     factScreen = screen ? screen->displayKey : "none";
                     return std::vector<Fact>{{"Model", "PC"}};
                 },
-            // The wall clock moves with the manual one, a quarter second past a whole second.
+            // The wall clock moves with the manual one, a quarter second past a whole second
+            // (give or take clockJitter).
             .now =
                 [this] {
                     return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                       std::chrono::duration<double>(scheduler.monotonicSeconds()));
+                                       std::chrono::duration<double>(scheduler.monotonicSeconds() +
+                                                                     clockJitter));
                 },
         });
         made->start();
@@ -94,6 +96,7 @@ protected:
     desktop::testing::FakeDeskletWindowFactory windows;
     ScriptedLoadSources load;
     FakeTockwell tockwell;
+    double clockJitter = 0;
     int factReads = 0;
     std::string factScreen;
     const std::chrono::system_clock::time_point start =
@@ -284,9 +287,9 @@ TEST_F(DeskletsTest,
     EXPECT_EQ(desklets->card(DeskletKind::alarm)->alarmText, "Thu, 07:30 · Work");
     EXPECT_EQ(desklets->card(DeskletKind::system)->facts.size(), 1u);
 
-    scheduler.advance(9.8); // ticks up to 9.755 s
+    scheduler.advance(8.8); // ticks up to 8.755 s
     EXPECT_EQ(tockwell.reads, 1);
-    scheduler.advance(1);
+    scheduler.advance(1); // the tenth tick
     EXPECT_EQ(tockwell.reads, 2);
     EXPECT_EQ(factReads, 2);
     scheduler.advance(20); // up to 30.755 s
@@ -296,6 +299,50 @@ TEST_F(DeskletsTest,
     desklets->refreshLanguage();
     EXPECT_EQ(factReads, 4);
     EXPECT_EQ(tockwell.reads, 5);
+}
+
+// The ticks come a few milliseconds early or late: the alarm text is still read on every
+// tenth one, never on the eleventh.
+TEST_F(DeskletsTest, TheAlarmTextIsReadEveryTenTicksWhenTheTicksComeEarlyOrLate) {
+    const auto desklets = make();
+    toggle(*desklets, DeskletKind::alarm);
+    std::vector<int> readOnTick;
+    int reads = tockwell.reads;
+    for (int tick = 1; tick <= 60; ++tick) {
+        clockJitter = (tick % 3 - 1) * 0.004;
+        scheduler.advance(1);
+        if (tockwell.reads != reads) {
+            reads = tockwell.reads;
+            readOnTick.push_back(tick);
+        }
+    }
+    ASSERT_GE(readOnTick.size(), 5u);
+    for (std::size_t index = 1; index < readOnTick.size(); ++index) {
+        EXPECT_EQ(readOnTick[index] - readOnTick[index - 1], 10)
+            << "read on tick " << readOnTick[index];
+    }
+}
+
+// The system card describes its monitor: moved by an unplug or by the user, it reads the
+// facts of its new screen at once or at the next tick.
+TEST_F(DeskletsTest, AMovedSystemCardReadsTheFactsOfItsNewScreen) {
+    screens.setScreens({laptop, external});
+    defaults.set("desklet.system.enabled", true);
+    defaults.set("desklet.system.position", "{2900, 600}");
+    const auto desklets = make();
+    EXPECT_EQ(factScreen, "HDMI-1");
+    const int readsBefore = factReads;
+
+    screens.setScreens({laptop});
+    desklets->updateWindows();
+    EXPECT_EQ(factReads, readsBefore + 1);
+    EXPECT_EQ(factScreen, "eDP-1");
+
+    screens.setScreens({laptop, external});
+    window()->frame = core::Rect(1600, 100, 370, 382);
+    window()->handlers.moved(window()->frame);
+    scheduler.advance(1);
+    EXPECT_EQ(factScreen, "HDMI-1");
 }
 
 TEST_F(DeskletsTest, WithoutAnyScreenNothingChanges) {

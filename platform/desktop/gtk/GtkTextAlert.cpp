@@ -12,7 +12,7 @@ GtkWidget* scrolledText(const TextAlert& alert) {
     GtkWidget* view = gtk_text_view_new();
     gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
     gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view), FALSE);
-    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD_CHAR);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_WORD);
     gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), textInsetPoints);
     gtk_text_view_set_right_margin(GTK_TEXT_VIEW(view), textInsetPoints);
     gtk_text_view_set_top_margin(GTK_TEXT_VIEW(view), textInsetPoints);
@@ -22,8 +22,9 @@ GtkWidget* scrolledText(const TextAlert& alert) {
         gtk_text_buffer_create_tag(buffer, nullptr, "size-points", textSizePoints, nullptr);
     GtkTextIter start;
     gtk_text_buffer_get_start_iter(buffer, &start);
-    gtk_text_buffer_insert_with_tags(buffer, &start, alert.text.c_str(), int(alert.text.size()),
-                                     size, nullptr);
+    // The file's own line breaks would leave a short line after each wrapped one.
+    const std::string text = unwrappedParagraphs(alert.text);
+    gtk_text_buffer_insert_with_tags(buffer, &start, text.c_str(), int(text.size()), size, nullptr);
     atk_object_set_name(gtk_widget_get_accessible(view), alert.textAccessibleName.c_str());
 
     GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
@@ -37,10 +38,24 @@ GtkWidget* scrolledText(const TextAlert& alert) {
     return scroller;
 }
 
+// The program's window the user is working in (the settings window, when its button asked):
+// the alert stays above it and is centred on it.
+GtkWindow* activeWindow() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWindow* active = nullptr;
+    for (GList* item = windows; item && !active; item = item->next) {
+        if (gtk_window_is_active(GTK_WINDOW(item->data))) {
+            active = GTK_WINDOW(item->data);
+        }
+    }
+    g_list_free(windows);
+    return active;
+}
+
 } // namespace
 
 void runTextAlert(const TextAlert& alert) {
-    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+    GtkWidget* dialog = gtk_message_dialog_new(activeWindow(), GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
                                                GTK_BUTTONS_OK, "%s", alert.heading.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), alert.heading.c_str());
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",

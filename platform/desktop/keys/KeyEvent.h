@@ -21,6 +21,10 @@ inline constexpr std::uint32_t numLock = 1U << 5;
 
 enum class KeyRepeat { firstPress, repeated };
 
+// Most keys stand for themselves; a modifier key pressed alone is on its way to a
+// combination; a console switch (Ctrl+Alt+F1…F12 on Xorg) is the X server's own.
+enum class KeyKind { ordinary, modifier, consoleSwitch };
+
 struct KeyEvent {
     // A virtual key code (VirtualKeyCodes.h), or unknownKeyCode for a key outside the table.
     std::uint32_t keyCode = 0;
@@ -29,6 +33,7 @@ struct KeyEvent {
     // keys that give no character.
     std::string charactersIgnoringModifiers;
     KeyRepeat repeat = KeyRepeat::firstPress;
+    KeyKind kind = KeyKind::ordinary;
 };
 
 } // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/keys/VirtualKeyCodes.h"
 
+#include <X11/XF86keysym.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -23,6 +24,15 @@ std::map<unsigned, std::uint32_t> virtualCodesByKeycode(XkbDescPtr keyboard) {
         }
     }
     return codes;
+}
+
+bool isModifierKeysym(unsigned long keysym) {
+    return (keysym >= XK_Shift_L && keysym <= XK_Hyper_R) || keysym == XK_Mode_switch ||
+           keysym == XK_Num_Lock || (keysym >= XK_ISO_Lock && keysym <= XK_ISO_Last_Group_Lock);
+}
+
+bool isConsoleSwitchKeysym(unsigned long keysym) {
+    return keysym >= XF86XK_Switch_VT_1 && keysym <= XF86XK_Switch_VT_12;
 }
 
 } // namespace
@@ -141,6 +151,21 @@ std::string X11KeyboardMap::charactersIgnoringModifiers(unsigned keycode, unsign
     return std::string(text, std::size_t(length));
 }
 
+KeyKind X11KeyboardMap::keyKind(unsigned keycode, unsigned xState, unsigned group) const {
+    if (isModifierKeysym(keysym(keycode, group, 0))) {
+        return KeyKind::modifier;
+    }
+    // The server's own keys are those with a console switch on a level Ctrl+Alt reaches.
+    if ((xState & ControlMask) && (xState & altMask)) {
+        for (unsigned level = 1; level < 8; ++level) {
+            if (isConsoleSwitchKeysym(keysym(keycode, group, level))) {
+                return KeyKind::consoleSwitch;
+            }
+        }
+    }
+    return KeyKind::ordinary;
+}
+
 KeyEvent X11KeyboardMap::keyEvent(unsigned keycode, unsigned xState, unsigned group,
                                   KeyRepeat repeat) const {
     return KeyEvent{
@@ -148,6 +173,7 @@ KeyEvent X11KeyboardMap::keyEvent(unsigned keycode, unsigned xState, unsigned gr
         .modifierFlags = modifierFlags(xState),
         .charactersIgnoringModifiers = charactersIgnoringModifiers(keycode, group),
         .repeat = repeat,
+        .kind = keyKind(keycode, xState, group),
     };
 }
 

@@ -44,6 +44,10 @@ public:
     // What the key types in that layout group with no modifier, as UTF-8.
     std::string charactersIgnoringModifiers(unsigned keycode, unsigned group) const;
 
+    // What kind of key it is in that group: one whose base level is a modifier, one that
+    // switches consoles with these modifiers held, or an ordinary one.
+    KeyKind keyKind(unsigned keycode, unsigned xState, unsigned group) const;
+
     KeyEvent keyEvent(unsigned keycode, unsigned xState, unsigned group, KeyRepeat repeat) const;
 
 private:

@@ -33,8 +33,9 @@ DesktopFamily desktopFamily(std::string_view currentDesktop) {
     return DesktopFamily::plainX11;
 }
 
-DesktopPictureReader::DesktopPictureReader(DesktopFamily desktop, DesktopPictureRecord ownRecord)
-    : family(desktop), record(std::move(ownRecord)),
+DesktopPictureReader::DesktopPictureReader(DesktopFamily desktop, DesktopPictureRecord ownRecord,
+                                           std::function<bool()> recordShown)
+    : family(desktop), record(std::move(ownRecord)), recordIsShown(std::move(recordShown)),
       xfconf(desktop == DesktopFamily::xfce ? std::make_unique<XfconfPictures>() : nullptr) {}
 
 void DesktopPictureReader::setChangedHandler(std::function<void()> handler) {
@@ -51,6 +52,9 @@ DesktopPictureReader::currentPicture(const Screen& screen) const {
     case DesktopFamily::xfce:
         return xfconf->picture(screen.legacyKey);
     case DesktopFamily::plainX11:
+        if (recordIsShown && !recordIsShown()) {
+            return std::nullopt;
+        }
         return record.picture(screen);
     }
     return std::nullopt;

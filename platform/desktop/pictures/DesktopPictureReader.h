@@ -22,7 +22,9 @@ DesktopFamily desktopFamily(std::string_view currentDesktop);
 
 class DesktopPictureReader final {
 public:
-    DesktopPictureReader(DesktopFamily family, DesktopPictureRecord record);
+    // On plain X11 the record says what shows only while recordIsShown() (when given).
+    DesktopPictureReader(DesktopFamily family, DesktopPictureRecord record,
+                         std::function<bool()> recordIsShown = {});
 
     std::optional<std::filesystem::path> currentPicture(const Screen& screen) const;
     std::optional<core::Size> imageSize(const std::filesystem::path& picture) const;
@@ -32,6 +34,7 @@ public:
 private:
     DesktopFamily family;
     DesktopPictureRecord record;
+    std::function<bool()> recordIsShown;
     std::unique_ptr<XfconfPictures> xfconf; // only on Xfce
 };
 

@@ -87,6 +87,30 @@ std::optional<DesktopPictureSetting> DesktopPictureRecord::setting(const Screen&
     return entry(*record, screen.legacyKey);
 }
 
+std::expected<void, core::Error> DesktopPictureRecord::forget(const Screen& screen) const {
+    auto record = readRecord(path);
+    if (!record) {
+        core::logError(record.error().message + "; it is left as it is");
+        return std::unexpected(record.error());
+    }
+    if (!record->contains(screen.displayKey) && !record->contains(screen.legacyKey)) {
+        return {};
+    }
+    record->erase(screen.displayKey);
+    record->erase(screen.legacyKey);
+    return write(*record, screen);
+}
+
+std::expected<void, core::Error> DesktopPictureRecord::write(const core::Json& record,
+                                                             const Screen& screen) const {
+    const auto text = core::formatJson(record, core::JsonLayout::Indented);
+    if (!text) {
+        return core::failure("cannot record the picture of " + screen.displayKey + ": " +
+                             text.error().message);
+    }
+    return core::writeFileAtomically(path, *text + "\n");
+}
+
 std::expected<void, core::Error>
 DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::path& picture,
                                  const DesktopPictureOptions& options) const {
@@ -100,12 +124,7 @@ DesktopPictureRecord::setPicture(const Screen& screen, const std::filesystem::pa
         return std::unexpected(stored.error());
     }
     (*record)[screen.displayKey] = {{"picture", *stored}, {"options", optionsRecord(options)}};
-    const auto text = core::formatJson(*record, core::JsonLayout::Indented);
-    if (!text) {
-        return core::failure("cannot record the picture of " + screen.displayKey + ": " +
-                             text.error().message);
-    }
-    return core::writeFileAtomically(path, *text + "\n");
+    return write(*record, screen);
 }
 
 } // namespace desktop

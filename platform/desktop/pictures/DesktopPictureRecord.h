@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
+#include "platform/core/Json.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/pictures/DesktopPictureOptions.h"
 
@@ -28,9 +29,14 @@ public:
                                                 const std::filesystem::path& picture,
                                                 const DesktopPictureOptions& options = {}) const;
 
+    // Removes the screen's entries (under both of its keys), keeping every other one.
+    std::expected<void, core::Error> forget(const Screen& screen) const;
+
     const std::filesystem::path& file() const { return path; }
 
 private:
+    std::expected<void, core::Error> write(const core::Json& record, const Screen& screen) const;
+
     std::filesystem::path path;
     mutable bool damageReported = false;
 };

@@ -25,6 +25,7 @@ makeWriter(DesktopFamily family, const DesktopPictureRecord& record, GdkDisplay*
 DesktopPictureService::DesktopPictureService(DesktopFamily family,
                                              const DesktopPictureRecord& record,
                                              GdkDisplay* display)
-    : reader(family, record), writer(makeWriter(family, record, display)) {}
+    : reader(family, record, [display] { return ownBackgroundPublished(display); }),
+      writer(makeWriter(family, record, display)) {}
 
 } // namespace desktop

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cairo-xlib.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/gdkx.h>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* rootPixmapProperty = "_XROOTPMAP_ID";
 constexpr const char* settingPixmapProperty = "ESETROOT_PMAP_ID";
+constexpr const char* ownPixmapProperty = "_KELVANE_BACKGROUND_PIXMAP";
 
 struct RootGeometry {
     Window root;
@@ -106,6 +108,10 @@ void paintPicture(cairo_t* context, GdkPixbuf* picture, const core::Rect& monito
     const FillColour fill = options.fill.value_or(FillColour{});
     cairo_set_source_rgb(context, fill.red, fill.green, fill.blue);
     cairo_paint(context);
+    if (!picture) {
+        cairo_restore(context);
+        return;
+    }
     const core::Size size{double(gdk_pixbuf_get_width(picture)),
                           double(gdk_pixbuf_get_height(picture))};
     const core::Rect placed = placedPicture(size, monitor, pictureFit(options));
@@ -141,12 +147,36 @@ void paintBackground(GdkDisplay* display, Pixmap target, Pixmap old, const RootG
 }
 
 void publish(Display* x, Window root, Pixmap pixmap) {
-    for (const char* name : {rootPixmapProperty, settingPixmapProperty}) {
+    for (const char* name : {rootPixmapProperty, settingPixmapProperty, ownPixmapProperty}) {
         XChangeProperty(x, root, XInternAtom(x, name, False), XA_PIXMAP, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pixmap), 1);
     }
     XSetWindowBackgroundPixmap(x, root, pixmap);
     XClearWindow(x, root);
+}
+
+// A lasting pixmap goes with the connection that made it.
+void freePixmap(GdkDisplay* display, Pixmap pixmap) {
+    gdk_x11_display_error_trap_push(display);
+    XKillClient(GDK_DISPLAY_XDISPLAY(display), pixmap);
+    gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+// The root window as it was before any program published a background: the server's own
+// (or the compositor's fill).
+void unpublish(GdkDisplay* display) {
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const Window root = DefaultRootWindow(x);
+    const Pixmap own = pixmapProperty(x, root, ownPixmapProperty);
+    for (const char* name : {rootPixmapProperty, settingPixmapProperty, ownPixmapProperty}) {
+        XDeleteProperty(x, root, XInternAtom(x, name, False));
+    }
+    XSetWindowBackgroundPixmap(x, root, None);
+    XClearWindow(x, root);
+    if (own != None) {
+        freePixmap(display, own);
+    }
+    XFlush(x);
 }
 
 // The previous setter left its pixmap to whoever comes next; freeing it is this program's
@@ -155,9 +185,7 @@ void freeReplaced(GdkDisplay* display, Pixmap rootPixmap, Pixmap settingPixmap, 
     if (settingPixmap == None || settingPixmap != rootPixmap || settingPixmap == fresh) {
         return;
     }
-    gdk_x11_display_error_trap_push(display);
-    XKillClient(GDK_DISPLAY_XDISPLAY(display), settingPixmap);
-    gdk_x11_display_error_trap_pop_ignored(display);
+    freePixmap(display, settingPixmap);
 }
 
 DesktopPictureOptions keptOptions(const DesktopPictureOptions& wanted,
@@ -179,12 +207,30 @@ std::string fileNamePart(const std::string& key) {
 
 } // namespace
 
+bool ownBackgroundPublished(GdkDisplay* display) {
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const Window root = DefaultRootWindow(x);
+    const Pixmap shown = pixmapProperty(x, root, rootPixmapProperty);
+    return shown != None && shown == pixmapProperty(x, root, ownPixmapProperty);
+}
+
 RootPixmapBackground::RootPixmapBackground(GdkDisplay* gdkDisplay, DesktopPictureRecord ownRecord)
     : display(gdkDisplay), record(std::move(ownRecord)) {}
 
+std::filesystem::path RootPixmapBackground::nothingPublished() const {
+    return record.file().parent_path() / "no-published-background";
+}
+
 std::optional<DesktopPictureSetting> RootPixmapBackground::currentSetting(const Screen& screen) {
-    if (auto recorded = record.setting(screen)) {
-        return recorded;
+    if (ownBackgroundPublished(display)) {
+        if (auto recorded = record.setting(screen)) {
+            return recorded;
+        }
+    }
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const RootGeometry root = rootGeometry(x);
+    if (!pixmapFits(display, pixmapProperty(x, root.root, rootPixmapProperty), root)) {
+        return DesktopPictureSetting{nothingPublished(), {}};
     }
     const auto saved = saveMonitorPixels(screen);
     if (!saved) {
@@ -241,12 +287,45 @@ RootPixmapBackground::saveMonitorPixels(const Screen& screen) {
 std::expected<void, core::Error>
 RootPixmapBackground::setPicture(const Screen& screen, const std::filesystem::path& picture,
                                  const DesktopPictureOptions& options) {
+    if (picture == nothingPublished()) {
+        return takePictureOff(screen);
+    }
     const auto image = loadPicture(picture);
     if (!image) {
         return std::unexpected(image.error());
     }
     const DesktopPictureOptions shown =
         keptOptions(options, record.setting(screen).value_or(DesktopPictureSetting{}).options);
+    // Recorded before it shows: a record left by a program killed in between is trusted only
+    // while a pixmap of its own is published.
+    if (auto recorded = record.setPicture(screen, picture, shown); !recorded) {
+        return recorded;
+    }
+    return paint(screen, image->get(), shown);
+}
+
+std::expected<void, core::Error> RootPixmapBackground::takePictureOff(const Screen& screen) {
+    if (auto forgotten = record.forget(screen); !forgotten) {
+        return forgotten;
+    }
+    if (!ownBackgroundPublished(display)) {
+        return {}; // another program's background shows now: it stays
+    }
+    const auto screens = GdkScreenList(display).screens();
+    const bool othersShowPictures = std::ranges::any_of(
+        screens, [this](const Screen& other) { return record.setting(other).has_value(); });
+    if (!othersShowPictures) {
+        unpublish(display);
+        return {};
+    }
+    return paint(screen, nullptr, {});
+}
+
+// A fresh pixmap with the picture (or, without one, black) on the screen's monitor and what
+// the published one showed on the others.
+std::expected<void, core::Error> RootPixmapBackground::paint(const Screen& screen,
+                                                             GdkPixbuf* picture,
+                                                             const DesktopPictureOptions& options) {
     const auto fresh = makeLastingPixmap(display);
     if (!fresh) {
         return std::unexpected(fresh.error());
@@ -255,12 +334,12 @@ RootPixmapBackground::setPicture(const Screen& screen, const std::filesystem::pa
     const RootGeometry root = rootGeometry(x);
     const Pixmap rootPixmap = pixmapProperty(x, root.root, rootPixmapProperty);
     const Pixmap settingPixmap = pixmapProperty(x, root.root, settingPixmapProperty);
-    paintBackground(display, *fresh, rootPixmap, root, image->get(), monitorPixels(display, screen),
-                    shown);
+    paintBackground(display, *fresh, rootPixmap, root, picture, monitorPixels(display, screen),
+                    options);
     publish(x, root.root, *fresh);
     freeReplaced(display, rootPixmap, settingPixmap, *fresh);
     XFlush(x);
-    return record.setPicture(screen, picture, shown);
+    return {};
 }
 
 } // namespace desktop

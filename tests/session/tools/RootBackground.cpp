@@ -2,9 +2,10 @@
 // desktop-setting programs do, so that a compositor shows it (compositors paint the root
 // pixmap named by _XROOTPMAP_ID, not the root window's background). With a PNG picture and
 // a rectangle (top-left origin), the picture is stretched over that part, as a desktop shows
-// its wallpaper on one monitor.
+// its wallpaper on one monitor. With --kelvane the pixmap is also named the way Kelvane names
+// its own, as if Kelvane had published it in an earlier session.
 //
-//   kelvane-root-background RRGGBB [PICTURE.png X Y WIDTH HEIGHT]
+//   kelvane-root-background [--kelvane] RRGGBB [PICTURE.png X Y WIDTH HEIGHT]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cairo-xlib.h>
@@ -22,8 +23,11 @@ bool parseColour(const char* text, unsigned long& colour) {
     return std::strlen(text) == 6 && end != text && *end == '\0';
 }
 
-void publishRootPixmap(Display* display, Window root, Pixmap pixmap) {
-    for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+void publishRootPixmap(Display* display, Window root, Pixmap pixmap, bool asKelvane) {
+    for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID", "_KELVANE_BACKGROUND_PIXMAP"}) {
+        if (std::strcmp(name, "_KELVANE_BACKGROUND_PIXMAP") == 0 && !asKelvane) {
+            continue;
+        }
         Atom property = XInternAtom(display, name, False);
         XChangeProperty(display, root, property, XA_PIXMAP, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pixmap), 1);
@@ -59,9 +63,15 @@ bool paintPicture(Display* display, Pixmap pixmap, int screen, unsigned width, u
 } // namespace
 
 int main(int count, char** arguments) {
+    const bool asKelvane = count > 1 && std::strcmp(arguments[1], "--kelvane") == 0;
+    if (asKelvane) {
+        --count;
+        ++arguments;
+    }
     unsigned long colour = 0;
     if ((count != 2 && count != 7) || !parseColour(arguments[1], colour)) {
-        std::fprintf(stderr, "usage: kelvane-root-background RRGGBB [PICTURE.png X Y W H]\n");
+        std::fprintf(stderr,
+                     "usage: kelvane-root-background [--kelvane] RRGGBB [PICTURE.png X Y W H]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -85,7 +95,7 @@ int main(int count, char** arguments) {
     }
     XSetWindowBackgroundPixmap(display, root, pixmap);
     XClearWindow(display, root);
-    publishRootPixmap(display, root, pixmap);
+    publishRootPixmap(display, root, pixmap, asKelvane);
     // The pixmap must outlive this short-lived client.
     XSetCloseDownMode(display, RetainPermanent);
     XCloseDisplay(display);

@@ -102,7 +102,7 @@ TEST_F(DockSnowTest, ReportsWhatItMeasured) {
         {"both docks",
          true,
          {leftPanel, rightDock},
-         {"Dock size: 800 × 30 pt, 300 × 49 pt", DockStatusTone::secondary,
+         {"Dock size: 800 × 30 px, 300 × 49 px", DockStatusTone::secondary,
           core::Visibility::hidden, "Kelvane"}},
         {"no dock",
          true,
@@ -123,7 +123,7 @@ TEST_F(DockSnowTest, ReportsWhatItMeasured) {
     KelvaneLanguage::set(Language::german);
     probe.measurable = true;
     probe.setDocks({leftPanel});
-    EXPECT_EQ(host.states.back().statusText, "Dock gemessen: 800 × 30 pt");
+    EXPECT_EQ(host.states.back().statusText, "Dock gemessen: 800 × 30 px");
 }
 
 TEST_F(DockSnowTest, TrackingMeasuresOftenDuringWeatherRarelyForLyingSnowAndThenStops) {

@@ -7,7 +7,16 @@ import time
 
 import pyatspi
 
-CONTROLS = ("push button", "check box", "slider", "text", "combo box", "toggle button", "label")
+CONTROLS = (
+    "push button",
+    "check box",
+    "slider",
+    "text",
+    "combo box",
+    "toggle button",
+    "label",
+    "status bar",
+)
 
 
 def walk(node):

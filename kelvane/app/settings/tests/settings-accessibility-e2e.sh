@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings window's controls carry their names for assistive technologies: read back
-# through AT-SPI, with an accessibility bus of this test's own.
+# through AT-SPI, with an accessibility bus of this test's own. The status line and the dock
+# status are named as such, and a retitled button is named by its new title.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -45,5 +46,17 @@ push button	About & license …
 check box	Start at login
 push button	Automatic: ⌃⌥W
 push button	On/off: ⌃⌥⇧W
+status bar	Status line
+status bar	Dock status
 NAMES
+
+source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
+wait_for 10 "the settings window" kelvane_settings_window "$kelvane"
+read -r wx wy _ _ <<<"$(window_geometry "$(kelvane_settings_window "$kelvane")")"
+xdotool mousemove $((wx + 215)) $((wy + 583)) click 1 # the "automatic" shortcut: recording
+sleep 1
+env -u NO_AT_BRIDGE /usr/bin/python3 "$here/accessible-names.py" "$kelvane" >"$names" ||
+  fail "no settings window through AT-SPI (see $names)"
+grep -qxF "$(printf 'push button\tPress keys …')" "$names" ||
+  fail "the recording button is not named by its new title (see $names)"
 note "passed: $(wc -l <"$names") controls named"

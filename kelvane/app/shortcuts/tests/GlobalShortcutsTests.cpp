@@ -128,6 +128,28 @@ TEST_F(GlobalShortcutsTest, KeysThatCannotBeAShortcutBeepAndTheRecordingGoesOn) 
     EXPECT_EQ(status, "Shortcut ⇧⌘A saved.");
 }
 
+// X reports ctrl and alt as presses of their own before the key they modify.
+TEST_F(GlobalShortcutsTest, ModifierPressesPassSilentlyAndTheConsoleSwitchKeysAreTheServers) {
+    ASSERT_TRUE(install());
+    shortcuts.recordShortcut("automatic");
+    const std::string asked = status;
+    KeyEvent modifier = keyPress(unknownKeyCode, control);
+    modifier.kind = desktop::KeyKind::modifier;
+    EXPECT_TRUE(service.type(modifier));
+    EXPECT_EQ(service.beeps, 0);
+    EXPECT_EQ(status, asked);
+
+    KeyEvent consoleSwitch = keyPress(122, control | option);
+    consoleSwitch.kind = desktop::KeyKind::consoleSwitch;
+    EXPECT_TRUE(service.type(consoleSwitch));
+    EXPECT_EQ(service.beeps, 1);
+    EXPECT_EQ(status, "The X server keeps ⌃⌥F1 to ⌃⌥F12 for switching to a text console.");
+    EXPECT_EQ(shortcuts.recording(), "automatic");
+
+    EXPECT_TRUE(service.type(keyPress(14, control | option, "e")));
+    EXPECT_EQ(stored("automatic"), (KelvaneShortcut{14, 0x1800, "E"}));
+}
+
 TEST_F(GlobalShortcutsTest, TheOtherShortcutsCombinationIsAlreadyInUse) {
     ASSERT_TRUE(install());
     shortcuts.recordShortcut("automatic");

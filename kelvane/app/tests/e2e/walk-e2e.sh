@@ -13,8 +13,9 @@ resources="$KELVANE_BUNDLE_DIR/Contents/Resources"
 own="$resources/Kelvane-Mac-16x9.png"
 other="$KELVANE_SESSION_DIR/winter-evening.png"
 cp "$own" "$other"
-# Plain X11: the picture is on the root window and in the record Kelvane keeps for it.
-"$KELVANE_TOOLS_DIR/kelvane-root-background" 35506e "$own" 0 0 1920 1080
+# Plain X11: the picture is on the root window, published as Kelvane publishes its own, and in
+# the record Kelvane keeps for it.
+"$KELVANE_TOOLS_DIR/kelvane-root-background" --kelvane 35506e "$own" 0 0 1920 1080
 mkdir -p "$XDG_DATA_HOME/local.kelvane.app" "$XDG_CONFIG_HOME/kelvane"
 printf '{"DUMMY0": "%s", "DUMMY1": "%s"}\n' "$own" "$other" \
   >"$XDG_DATA_HOME/local.kelvane.app/desktop-pictures.json"

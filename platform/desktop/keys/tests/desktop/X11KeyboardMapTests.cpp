@@ -92,5 +92,15 @@ TEST_F(X11Keyboard, AKeyWithoutAPlaceInTheTableHasTheUnknownCode) {
     EXPECT_EQ(map.virtualKeyCode(50), unknownKeyCode); // the left shift key on evdev keyboards
 }
 
+// Keycodes of evdev keyboards: 50 left shift, 37 left control, 26 E, 67 F1.
+TEST_F(X11Keyboard, ModifierKeysAndTheServersConsoleSwitchesAreToldApart) {
+    const X11KeyboardMap map = keyboard();
+    EXPECT_EQ(map.keyKind(50, 0, 0), KeyKind::modifier);
+    EXPECT_EQ(map.keyKind(37, ShiftMask, 0), KeyKind::modifier);
+    EXPECT_EQ(map.keyKind(26, ControlMask | Mod1Mask, 0), KeyKind::ordinary);
+    EXPECT_EQ(map.keyKind(67, ControlMask | ShiftMask, 0), KeyKind::ordinary);
+    EXPECT_EQ(map.keyKind(67, ControlMask | Mod1Mask, 0), KeyKind::consoleSwitch);
+}
+
 } // namespace
 } // namespace desktop

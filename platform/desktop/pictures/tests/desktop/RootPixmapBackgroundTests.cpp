@@ -1,6 +1,7 @@
 // Runs inside the virtual desktop (DUMMY0 1920×1080, DUMMY1 1280×1024 to its right): the
 // root pixmap Kelvane publishes, read back pixel by pixel.
 #include "platform/core/tests/TemporaryFolder.h"
+#include "platform/desktop/pictures/DesktopPictureReader.h"
 #include "platform/desktop/pictures/RootPixmapBackground.h"
 #include "platform/desktop/tests/desktop/DesktopTestSupport.h"
 #include "platform/desktop/x11/GdkScreenList.h"
@@ -23,6 +24,9 @@ using Colour = std::array<int, 3>;
 class RootPixmapBackgroundTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testing::initialiseGtk(); }
+
+    // The tests that follow see the virtual desktop's own background again.
+    void TearDown() override { publishForeignBackground(0x35506e); }
 
     void SetUp() override {
         const auto screens = GdkScreenList(gdk_display_get_default()).screens();
@@ -63,6 +67,37 @@ protected:
         const unsigned long value = XGetPixel(image, 0, 0);
         XDestroyImage(image);
         return {int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff)};
+    }
+
+    // Another program's background: a plain colour published as desktop-setting programs do,
+    // on a connection of its own whose pixmap outlives it (and whoever replaces it frees it).
+    static void publishForeignBackground(unsigned long colour) {
+        Display* display = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+        const int screen = DefaultScreen(display);
+        const Window root = RootWindow(display, screen);
+        const auto width = unsigned(DisplayWidth(display, screen));
+        const auto height = unsigned(DisplayHeight(display, screen));
+        const Pixmap pixmap =
+            XCreatePixmap(display, root, width, height, unsigned(DefaultDepth(display, screen)));
+        GC context = XCreateGC(display, pixmap, 0, nullptr);
+        XSetForeground(display, context, colour);
+        XFillRectangle(display, pixmap, context, 0, 0, width, height);
+        XFreeGC(display, context);
+        for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+            XChangeProperty(display, root, XInternAtom(display, name, False), XA_PIXMAP, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&pixmap), 1);
+        }
+        XSetCloseDownMode(display, RetainPermanent);
+        XCloseDisplay(display);
+        XSync(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), False);
+    }
+
+    static void unpublishBackground() {
+        Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+        for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+            XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False));
+        }
+        XSync(display, False);
     }
 
     core::testing::TemporaryFolder folder;
@@ -136,6 +171,46 @@ TEST_F(RootPixmapBackgroundTest, AnUnreadablePictureChangesNothing) {
     EXPECT_FALSE(background.setPicture(right, folder / "missing.png", {}));
     EXPECT_EQ(rootPixel(2560, 500), shown);
     EXPECT_FALSE(std::filesystem::exists(folder / "pictures.json"));
+}
+
+// Another program set a background after Kelvane's: the record no longer says what shows,
+// and the new background is what a later "Apply" keeps.
+TEST_F(RootPixmapBackgroundTest, AnotherProgramsBackgroundIsNotTakenForTheRecord) {
+    const auto picture = greenPicture();
+    ASSERT_TRUE(background.setPicture(left, picture, {}));
+    const DesktopPictureReader reader(
+        DesktopFamily::plainX11, DesktopPictureRecord(folder / "pictures.json"),
+        [] { return ownBackgroundPublished(gdk_display_get_default()); });
+    EXPECT_EQ(reader.currentPicture(left), picture);
+    EXPECT_EQ(background.currentSetting(left)->picture, picture);
+
+    publishForeignBackground(0x0000ff);
+    EXPECT_FALSE(ownBackgroundPublished(gdk_display_get_default()));
+    EXPECT_EQ(reader.currentPicture(left), std::nullopt);
+    const auto kept = background.currentSetting(left);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->picture, folder / "previous-background-DUMMY0.png");
+}
+
+// A bare root window: "nothing was published" is what there is to give back, and giving it
+// back to every monitor takes Kelvane's pixmap and its names off the root window.
+TEST_F(RootPixmapBackgroundTest, WithNothingPublishedGivingThatBackRemovesKelvanesPixmap) {
+    unpublishBackground();
+    const auto kept = background.currentSetting(left);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->picture, background.nothingPublished());
+    const auto picture = greenPicture();
+    ASSERT_TRUE(background.setPicture(left, picture, {}));
+    ASSERT_TRUE(background.setPicture(right, picture, {}));
+    EXPECT_TRUE(ownBackgroundPublished(gdk_display_get_default()));
+
+    ASSERT_TRUE(background.setPicture(left, kept->picture, kept->options));
+    EXPECT_EQ(rootPixel(100, 100), (Colour{0, 0, 0})) << "the monitor given back";
+    EXPECT_EQ(rootPixel(2560, 500), (Colour{0, 255, 0})) << "the other monitor";
+
+    ASSERT_TRUE(background.setPicture(right, kept->picture, kept->options));
+    EXPECT_FALSE(ownBackgroundPublished(gdk_display_get_default()));
+    EXPECT_EQ(rootPixel(100, 100), (Colour{-1, -1, -1})) << "no root pixmap is named";
 }
 
 } // namespace
