@@ -18,6 +18,8 @@ set(kelvane_system_library_Xext xext)
 set(kelvane_system_library_Xdamage xdamage)
 set(kelvane_system_library_Xrandr xrandr)
 set(kelvane_system_library_XScreenSaver xscrnsaver)
+set(kelvane_system_library_WaylandClient wayland-client)
+set(kelvane_system_library_GtkLayerShell gtk-layer-shell-0)
 set(kelvane_system_library_AyatanaAppIndicator ayatana-appindicator3-0.1)
 set(kelvane_system_library_WebKit webkit2gtk-4.1)
 

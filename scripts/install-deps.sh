@@ -21,6 +21,7 @@ program_packages=(
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
+  libwayland-dev libgtk-layer-shell-dev wayland-protocols
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
   # what the programs run: the alarm sounds' GStreamer elements and audio sinks, the SVG
   # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wake the
@@ -40,6 +41,9 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
   openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
   fonts-dejavu-core fonts-noto-color-emoji
+  # the Wayland desktop of the tests: a compositor with a layer shell, its screenshots, and
+  # one without a layer shell
+  sway grim weston
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon (with its
   # command-line tool)
   gsettings-desktop-schemas xfconf libxfconf-0-3

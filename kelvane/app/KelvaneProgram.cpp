@@ -87,7 +87,7 @@ AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
     : paths(core::Paths::fromProcessEnvironment()), defaults(paths.defaultsFile("kelvane")),
       scheduler(core::makeMainLoopScheduler()), screens(gdk_display_get_default()),
-      windows(gdk_display_get_default()),
+      windows(desktop::makeWindowFactory(gdk_display_get_default())),
       pictures(currentDesktopFamily(),
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json"),
@@ -102,7 +102,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .scheduler = *scheduler,
               .random = std::shared_ptr<core::RandomSource>(core::makeSystemRandomSource()),
               .screens = screens,
-              .windows = windows,
+              .windows = *windows,
               .pictures = pictures,
               .workspace = workspace,
               .compositor = compositor,

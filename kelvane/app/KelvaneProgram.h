@@ -1,5 +1,5 @@
-// The running program: the GTK/X11 desktop services, the defaults and the timers, and the
-// App they are handed to.
+// The running program: the desktop services of the display server GDK runs on, the defaults
+// and the timers, and the App they are handed to.
 #pragma once
 
 #include "kelvane/app/App.h"
@@ -7,6 +7,7 @@
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/bus/BusNotifications.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 #include "platform/desktop/gtk/GdkCompositorWatch.h"
@@ -15,7 +16,6 @@
 #include "platform/desktop/pictures/DesktopPictureService.h"
 #include "platform/desktop/x11/GdkScreenList.h"
 #include "platform/desktop/x11/GtkDockSnowWindow.h"
-#include "platform/desktop/x11/GtkOverlayWindow.h"
 #include "platform/desktop/x11/GtkWorkspaceEvents.h"
 #include "platform/desktop/x11/X11DockProbe.h"
 
@@ -43,7 +43,7 @@ private:
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
     desktop::GdkScreenList screens;
-    desktop::GtkWindowFactory windows;
+    std::unique_ptr<desktop::WindowFactory> windows;
     desktop::DesktopPictureService pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
