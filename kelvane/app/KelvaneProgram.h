@@ -17,7 +17,6 @@
 #include "platform/desktop/x11/GdkScreenList.h"
 #include "platform/desktop/x11/GtkDockSnowWindow.h"
 #include "platform/desktop/x11/GtkWorkspaceEvents.h"
-#include "platform/desktop/x11/X11DockProbe.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +49,7 @@ private:
     desktop::GioNotifications desktopNotifications{"Kelvane"};
     desktop::BusNotifications notifications; // to and from the screen saver
     desktop::X11HotKeyService hotKeys;
-    desktop::X11DockProbe dockProbe;
+    std::unique_ptr<desktop::DockProbe> dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     desktop::GtkFormWindowFactory formWindows;
     DeskletProgram desklets;

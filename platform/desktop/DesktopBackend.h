@@ -2,7 +2,9 @@
 // on; the rest of the program never asks which that is.
 #pragma once
 
+#include "platform/desktop/DockProbe.h"
 #include "platform/desktop/OverlayWindow.h"
+#include "platform/desktop/gtk/MonitorNames.h"
 
 #include <gdk/gdk.h>
 #include <memory>
@@ -10,5 +12,10 @@
 namespace desktop {
 
 std::unique_ptr<WindowFactory> makeWindowFactory(GdkDisplay* display);
+
+std::unique_ptr<DockProbe> makeDockProbe(GdkDisplay* display);
+
+// Null where GDK's and XRandR's names are all there is.
+std::unique_ptr<MonitorNames> makeMonitorNames(GdkDisplay* display);
 
 } // namespace desktop

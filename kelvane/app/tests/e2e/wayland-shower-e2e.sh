@@ -46,6 +46,13 @@ expect_equal "$(pixels 1800 900)" "$desktop_background" "the desktop far from th
 "$KELVANE_TOOLS_DIR/kelvane-wayland-click" 300 320
 wait_for 5 "the click in the test window" grep -q "^pressed 300 20$" "$KELVANE_SESSION_DIR/target.log"
 
+# Nothing changes on a steady desktop: asking the compositor for output names must not make
+# it announce the outputs again and again.
+monitor_changes() { grep -c "The monitors changed" "$KELVANE_SESSION_DIR/kelvane.log" || true; }
+changes_before="$(monitor_changes)"
+sleep 2
+expect_equal "$(monitor_changes)" "$changes_before" "monitor changes on a steady desktop"
+
 # A third output plugged in during the shower gets weather of its own.
 swaymsg create_output >/dev/null
 wait_for 10 "a third output" has_sway_output_count 3
