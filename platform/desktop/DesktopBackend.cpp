@@ -16,7 +16,7 @@ std::unique_ptr<WindowFactory> makeWindowFactory(GdkDisplay* display) {
     if (GDK_IS_WAYLAND_DISPLAY(display)) {
         // Frames go through GTK's buffers.
         return std::make_unique<GtkWindowFactory>(
-            std::make_unique<LayerOverlaySurface>(),
+            std::make_unique<LayerOverlaySurface>(display),
             [](GtkWidget*, GtkWidget*, OverlayPaint) { return std::unique_ptr<OverlayPainter>(); });
     }
     return std::make_unique<GtkWindowFactory>(std::make_unique<X11OverlaySurface>(display),

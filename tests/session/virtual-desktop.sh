@@ -5,7 +5,7 @@
 # one command inside, then stops exactly what it started, whatever the command's outcome.
 #
 #   virtual-desktop.sh run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND...
-#   virtual-desktop.sh run --sway [--keep] -- COMMAND...
+#   virtual-desktop.sh run --sway [--single-monitor] [--keep] -- COMMAND...
 #
 # With --sway the desktop is instead a headless sway (a Wayland compositor with a layer
 # shell, no XWayland) with the same two outputs, run as user nobody since sway refuses root;
@@ -252,7 +252,7 @@ default_border none
 default_floating_border none
 EOF
   env -i PATH=/usr/bin:/bin HOME="$session_dir" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=2 \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$monitor_count" \
     setpriv --reuid=65534 --regid=65534 --clear-groups sway -c "$session_dir/sway.conf" \
     >"$session_dir/sway.log" 2>&1 &
   started_pids+=($!)
@@ -262,7 +262,7 @@ EOF
   WAYLAND_DISPLAY="$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-?" | head -1)")"
   export SWAYSOCK WAYLAND_DISPLAY
   unset DISPLAY
-  wait_for 10 "sway's outputs" has_sway_output_count 2
+  wait_for 10 "sway's outputs" has_sway_output_count "$monitor_count"
 }
 
 prepare_home

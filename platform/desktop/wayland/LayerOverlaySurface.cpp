@@ -21,15 +21,25 @@ GtkWidget* LayerOverlaySurface::makeWindow() {
     return widget;
 }
 
+namespace {
+
+GdkMonitor* monitorOf(GdkDisplay* display, const GdkRectangle& area) {
+    return gdk_display_get_monitor_at_point(display, area.x + area.width / 2,
+                                            area.y + area.height / 2);
+}
+
+} // namespace
+
 // The surface's size comes from the compositor's configure: a monitor that has just been
 // added may not know its own size yet.
 void LayerOverlaySurface::place(GtkWindow* window, GtkWidget* area,
                                 const GdkRectangle& monitorArea) {
-    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
-    GdkMonitor* monitor = gdk_display_get_monitor_at_point(
-        display, monitorArea.x + monitorArea.width / 2, monitorArea.y + monitorArea.height / 2);
     gtk_widget_set_size_request(area, -1, -1);
-    gtk_layer_set_monitor(window, monitor);
+    gtk_layer_set_monitor(window, monitorOf(display, monitorArea));
+}
+
+bool LayerOverlaySurface::hides(const GdkRectangle& monitorArea) const {
+    return fullscreen.covers(monitorOf(display, monitorArea));
 }
 
 } // namespace desktop
