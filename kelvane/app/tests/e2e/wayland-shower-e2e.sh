@@ -12,8 +12,9 @@ source "$here/overlay-lib.sh"
 shot="$KELVANE_SESSION_DIR/wayland-shower.png"
 pixels() { "$KELVANE_TOOLS_DIR/kelvane-png-pixels" "$shot" "$@"; }
 
-# An ordinary window on the first output, over the place where the clouds enter.
-swaymsg 'for_window [title="^Kelvane test target$"] "floating enable, resize set 600 400, move absolute position 0 300"' >/dev/null
+# An ordinary window on the first output, over the place where the clouds enter (they come
+# in from the left between 30 and 230 points from the top).
+swaymsg 'for_window [title="^Kelvane test target$"] "floating enable, resize set 600 400, move absolute position 0 120"' >/dev/null
 GDK_BACKEND=wayland "$KELVANE_TOOLS_DIR/kelvane-click-target" "Kelvane test target" \
   >"$KELVANE_SESSION_DIR/target.log" 2>&1 &
 target=$!
@@ -35,15 +36,15 @@ grep -q "layer shell" "$KELVANE_SESSION_DIR/kelvane.log" || fail "Kelvane did no
 
 # The window hides the weather: every point of a grid over it shows its black.
 window_points=()
-for x in $(seq 20 60 580); do
-  for y in $(seq 320 40 680); do window_points+=("$x" "$y"); done
+for x in $(seq 10 20 590); do
+  for y in $(seq 130 20 510); do window_points+=("$x" "$y"); done
 done
 over_window="$(pixels "${window_points[@]}" | grep -vcx "0 0 0" || true)"
 expect_equal "$over_window" 0 "points over the test window that show weather"
 expect_equal "$(pixels 1800 900)" "$desktop_background" "the desktop far from the clouds"
 
 # A click over the weather (the clouds' row, in the window) reaches the window.
-"$KELVANE_TOOLS_DIR/kelvane-wayland-click" 300 320
+"$KELVANE_TOOLS_DIR/kelvane-wayland-click" 300 140
 wait_for 5 "the click in the test window" grep -q "^pressed 300 20$" "$KELVANE_SESSION_DIR/target.log"
 
 # Nothing changes on a steady desktop: asking the compositor for output names must not make
