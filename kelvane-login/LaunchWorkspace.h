@@ -17,6 +17,8 @@ enum class LaunchState { pending, completed, failed };
 struct LaunchProgress {
     LaunchState state = LaunchState::pending;
     std::string error; // why it failed
+    // The program's own exit status when it ended before it had started, else 0.
+    int exitStatus = 0;
 };
 
 class LaunchWorkspace {

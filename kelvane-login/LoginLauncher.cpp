@@ -18,19 +18,22 @@ void logLaunchFailure(const std::string& reason) {
     core::logError("Kelvane login launch: " + reason);
 }
 
-void waitForStart(LaunchWorkspace& workspace) {
+// Kelvane's own status when it gave up before it had started (no display, say), so that the
+// session sees the failure too.
+int waitForStart(LaunchWorkspace& workspace) {
     const double start = workspace.secondsNow();
     while (workspace.secondsNow() - start < launchWaitSeconds) {
         const LaunchProgress progress = workspace.progress();
         if (progress.state == LaunchState::completed) {
-            return;
+            return 0;
         }
         if (progress.state == LaunchState::failed) {
             logLaunchFailure(progress.error);
-            return;
+            return progress.exitStatus;
         }
         workspace.runFor(runLoopSliceSeconds);
     }
+    return 0;
 }
 
 } // namespace
@@ -48,8 +51,7 @@ int LoginLauncher::main(LaunchWorkspace& workspace, const std::filesystem::path&
         logLaunchFailure(opened.error().message);
         return 0;
     }
-    waitForStart(workspace);
-    return 0;
+    return waitForStart(workspace);
 }
 
 } // namespace kelvane::login

@@ -4,7 +4,7 @@
 #include "platform/core/Process.h"
 #include "platform/core/RunningApplications.h"
 
-#include <csignal>
+#include <string>
 
 namespace kelvane::login {
 
@@ -37,7 +37,7 @@ ProcessLaunchWorkspace::open(const core::Bundle& application,
     }
     std::vector<std::string> command{executable->string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    auto pid = core::startDetached(command);
+    auto pid = core::startDetached(command, [ended = endedStatus](int status) { *ended = status; });
     if (!pid) {
         return std::unexpected(pid.error());
     }
@@ -53,9 +53,12 @@ LaunchProgress ProcessLaunchWorkspace::progress() {
     if (isRunning(startedIdentifier)) {
         return {LaunchState::completed, ""};
     }
-    // The main loop reaps the child when it ends; then it no longer exists.
-    if (::kill(*started, 0) != 0) {
-        return {LaunchState::failed, "Kelvane ended before it had started"};
+    // The main loop reaps the child when it ends and tells its status.
+    if (*endedStatus) {
+        return {LaunchState::failed,
+                "Kelvane ended before it had started (exit status " +
+                    std::to_string(**endedStatus) + ")",
+                **endedStatus};
     }
     return {LaunchState::pending, ""};
 }

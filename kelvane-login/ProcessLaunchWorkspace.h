@@ -7,6 +7,7 @@
 #include "kelvane-login/LaunchWorkspace.h"
 
 #include <gio/gio.h>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
@@ -31,6 +32,8 @@ private:
 
     GDBusConnection* sessionBus = nullptr;
     std::optional<pid_t> started;
+    // Set once the started program has ended.
+    std::shared_ptr<std::optional<int>> endedStatus = std::make_shared<std::optional<int>>();
     std::string startedIdentifier;
 };
 

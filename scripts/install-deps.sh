@@ -23,6 +23,7 @@ program_packages=(
   # libraries of the programs
   libgtk-3-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libgdk-pixbuf-2.0-dev
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
+  libwayland-dev libgtk-layer-shell-dev wayland-protocols
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libgstreamer1.0-dev
   # what the programs run: the alarm sounds' GStreamer elements and audio sinks (Tockwell
   # also opens them to tell when no sound can be heard), the SVG loader of the tray icon,
@@ -48,6 +49,9 @@ test_packages=(
   xvfb
   # the settings window's texts measured in GNOME's interface font as well
   fonts-cantarell
+  # the Wayland desktop of the tests: a compositor with a layer shell, its screenshots, and
+  # one without a layer shell
+  sway grim weston
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon (with its
   # command-line tool)
   gsettings-desktop-schemas xfconf libxfconf-0-3

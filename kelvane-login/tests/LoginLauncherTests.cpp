@@ -89,10 +89,10 @@ TEST_F(LoginLauncherTest, AStartThatNeverCompletesEndsTheWaitAfterTenSeconds) {
     EXPECT_NEAR(workspace.seconds - 100, 10.0, 0.05 + 1e-9);
 }
 
-TEST_F(LoginLauncherTest, AFailedStartIsLogged) {
-    workspace.outcome = {LaunchState::failed, "Kelvane ended before it had started"};
+TEST_F(LoginLauncherTest, AFailedStartIsLoggedAndKelvanesStatusPassedOn) {
+    workspace.outcome = {LaunchState::failed, "Kelvane ended before it had started", 1};
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), 1);
     workspace.openResult = core::failure("no such file");
     run();
     const std::string log = ::testing::internal::GetCapturedStderr();

@@ -86,15 +86,17 @@ AppParts productParts(const core::Paths& paths, core::DefaultsStore& defaults,
 
 KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()> quit)
     : paths(core::Paths::fromProcessEnvironment()), defaults(paths.defaultsFile("kelvane")),
-      scheduler(core::makeMainLoopScheduler()), screens(gdk_display_get_default()),
-      windows(gdk_display_get_default()),
+      scheduler(core::makeMainLoopScheduler()),
+      screens(gdk_display_get_default(), desktop::makeMonitorNames(gdk_display_get_default())),
+      windows(desktop::makeWindowFactory(gdk_display_get_default())),
       pictures(currentDesktopFamily(),
                desktop::DesktopPictureRecord(paths.applicationSupport(kelvaneBundleIdentifier) /
                                              "desktop-pictures.json"),
                gdk_display_get_default()),
       workspace(gdk_display_get_default()), compositor(gdk_screen_get_default()),
       notifications(KelvaneWalkSettings::busPath, KelvaneWalkSettings::busInterface),
-      hotKeys(gdk_display_get_default()), dockProbe(gdk_display_get_default()),
+      hotKeys(gdk_display_get_default()),
+      dockProbe(desktop::makeDockProbe(gdk_display_get_default())),
       desklets(paths, defaults, *scheduler, screens),
       application(
           AppServices{
@@ -102,7 +104,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
               .scheduler = *scheduler,
               .random = std::shared_ptr<core::RandomSource>(core::makeSystemRandomSource()),
               .screens = screens,
-              .windows = windows,
+              .windows = *windows,
               .pictures = pictures,
               .workspace = workspace,
               .compositor = compositor,
@@ -120,7 +122,7 @@ KelvaneProgram::KelvaneProgram(LaunchOptions launchOptions, std::function<void()
 
 AppParts KelvaneProgram::makeParts() {
     AppParts parts = productParts(paths, defaults, hotKeys);
-    parts.dock = std::make_shared<DockSnow>(dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
+    parts.dock = std::make_shared<DockSnow>(*dockProbe, dockSnowWindows, *scheduler, drawDockSnow);
     parts.settings = std::make_shared<FormSettingsWindow>(formWindows);
     parts.saver = makeProductSaver(paths, defaults, notifications);
     parts.desklets = desklets.desklets();

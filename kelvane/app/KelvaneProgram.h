@@ -1,5 +1,5 @@
-// The running program: the GTK/X11 desktop services, the defaults and the timers, and the
-// App they are handed to.
+// The running program: the desktop services of the display server GDK runs on, the defaults
+// and the timers, and the App they are handed to.
 #pragma once
 
 #include "kelvane/app/App.h"
@@ -7,6 +7,7 @@
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scheduler.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/bus/BusNotifications.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 #include "platform/desktop/gtk/GdkCompositorWatch.h"
@@ -15,9 +16,7 @@
 #include "platform/desktop/pictures/DesktopPictureService.h"
 #include "platform/desktop/x11/GdkScreenList.h"
 #include "platform/desktop/x11/GtkDockSnowWindow.h"
-#include "platform/desktop/x11/GtkOverlayWindow.h"
 #include "platform/desktop/x11/GtkWorkspaceEvents.h"
-#include "platform/desktop/x11/X11DockProbe.h"
 
 #include <functional>
 #include <memory>
@@ -43,14 +42,14 @@ private:
     core::DefaultsStore defaults;
     std::unique_ptr<core::Scheduler> scheduler;
     desktop::GdkScreenList screens;
-    desktop::GtkWindowFactory windows;
+    std::unique_ptr<desktop::WindowFactory> windows;
     desktop::DesktopPictureService pictures;
     desktop::GtkWorkspaceEvents workspace;
     desktop::GdkCompositorWatch compositor;
     desktop::GioNotifications desktopNotifications{"Kelvane"};
     desktop::BusNotifications notifications; // to and from the screen saver
     desktop::X11HotKeyService hotKeys;
-    desktop::X11DockProbe dockProbe;
+    std::unique_ptr<desktop::DockProbe> dockProbe;
     desktop::GtkDockSnowWindowFactory dockSnowWindows;
     desktop::GtkFormWindowFactory formWindows;
     DeskletProgram desklets;

@@ -6,6 +6,8 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/desktop/gtk/DisplayStart.h"
+#include "platform/desktop/gtk/GioNotifications.h"
 #include "platform/desktop/gtk/ProgramIcon.h"
 
 #include <filesystem>
@@ -91,6 +93,18 @@ void withdrawGlSetting(GApplication*, gpointer setHere) {
     }
 }
 
+// Without a display nothing of Kelvane can be seen, so the refusal goes to the log and, since
+// the session bus needs no display, to the desktop's notifications.
+int refuseToStart(desktop::DisplayRefusal refusal) {
+    startLogFile();
+    const std::string message = desktop::refusalMessage(refusal);
+    core::logError(message);
+    desktop::GioNotifications notifications("Kelvane");
+    notifications.notify("Kelvane cannot start", message);
+    notifications.waitForReplies();
+    return 1;
+}
+
 // The settings window, the preview and the About dialog show the launcher's snowflake.
 void useKelvaneIcon(GApplication*, gpointer) {
     const auto bundle = core::Bundle::main();
@@ -107,9 +121,9 @@ int main(int argc, char** argv) {
                                                     {argv + 1, argv + argc})) {
         return *status;
     }
-    // The overlays, the Dock probe and the desktop notices speak X11; under Wayland that is
-    // XWayland.
-    gdk_set_allowed_backends("x11");
+    if (const auto backend = desktop::prepareDisplayBackend(); !backend) {
+        return refuseToStart(backend.error());
+    }
     // The desktop entry's StartupWMClass, whatever name started the program.
     gdk_set_program_class("Kelvane");
     const bool glSettingSetHere = g_getenv(glSetting) == nullptr;

@@ -58,7 +58,8 @@ std::expected<ProcessResult, Error> runProcess(const std::vector<std::string>& a
     return result;
 }
 
-std::expected<pid_t, Error> startDetached(const std::vector<std::string>& arguments) {
+std::expected<pid_t, Error> startDetached(const std::vector<std::string>& arguments,
+                                          std::function<void(int exitStatus)> ended) {
     if (arguments.empty()) {
         return failure("no program to start");
     }
@@ -73,8 +74,18 @@ std::expected<pid_t, Error> startDetached(const std::vector<std::string>& argume
     }
     // Reaped by the main loop when it runs; programs without one reap nothing but also
     // outlive nothing, since they exit soon after.
-    g_child_watch_add(
-        pid, [](GPid child, gint, gpointer) { g_spawn_close_pid(child); }, nullptr);
+    g_child_watch_add_full(
+        G_PRIORITY_DEFAULT, pid,
+        [](GPid child, gint waitStatus, gpointer data) {
+            g_spawn_close_pid(child);
+            const auto& listener = *static_cast<std::function<void(int)>*>(data);
+            if (listener) {
+                listener(WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus)
+                                               : 128 + WTERMSIG(waitStatus));
+            }
+        },
+        new std::function<void(int)>(std::move(ended)),
+        [](gpointer data) { delete static_cast<std::function<void(int)>*>(data); });
     return pid;
 }
 

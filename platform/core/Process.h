@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <expected>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -25,7 +26,10 @@ struct ProcessResult {
 std::expected<ProcessResult, Error> runProcess(const std::vector<std::string>& arguments);
 
 // Starts the program in its own session and does not wait; the child is reaped in the
-// background so that it never lingers as a zombie.
-std::expected<pid_t, Error> startDetached(const std::vector<std::string>& arguments);
+// background so that it never lingers as a zombie. ended, when given, hears its exit status
+// then (128 + the signal number
+// when a signal ended it).
+std::expected<pid_t, Error> startDetached(const std::vector<std::string>& arguments,
+                                          std::function<void(int exitStatus)> ended = {});
 
 } // namespace core

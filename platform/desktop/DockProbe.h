@@ -25,11 +25,17 @@ struct DockWindow {
     friend bool operator==(const DockWindow&, const DockWindow&) = default;
 };
 
+// Whether the docks can be read: measurable; withheld, where reading them needs access this
+// program has not got; or impossible, where the desktop lets no program measure another's
+// windows (Wayland).
+enum class DockAccess { measurable, withheld, impossible };
+
 class DockProbe {
 public:
     virtual ~DockProbe() = default;
-    // Whether the docks can be read at all; without it every dock reads as absent.
-    virtual bool canMeasure() const = 0;
+    // Without access every dock reads as absent.
+    virtual DockAccess access() const = 0;
+    bool canMeasure() const { return access() == DockAccess::measurable; }
     // The viewable docks of other programs, in the window system's order.
     virtual std::vector<DockWindow> docks() const = 0;
     // Called once per burst of changes to the docks.

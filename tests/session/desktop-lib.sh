@@ -135,3 +135,17 @@ unplug_monitor() {
 monitor_count() {
   xrandr --listmonitors | awk 'NR == 1 { print $2 }'
 }
+
+# On the sway desktop (virtual-desktop.sh run --sway): the outputs sway has, by name.
+sway_outputs() {
+  swaymsg -t get_outputs | grep -o '"name": "[^"]*"' | cut -d'"' -f4
+}
+
+has_sway_output_count() {
+  [ "$(sway_outputs | wc -l)" -eq "$1" ]
+}
+
+# wayland_screenshot FILE [OUTPUT] : what sway shows (all outputs, or that one), as PNG.
+wayland_screenshot() {
+  if [ $# -gt 1 ]; then grim -o "$2" "$1"; else grim "$1"; fi
+}

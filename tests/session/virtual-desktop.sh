@@ -5,6 +5,11 @@
 # one command inside, then stops exactly what it started, whatever the command's outcome.
 #
 #   virtual-desktop.sh run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND...
+#   virtual-desktop.sh run --sway [--single-monitor] [--keep] -- COMMAND...
+#
+# With --sway the desktop is instead a headless sway (a Wayland compositor with a layer
+# shell, no XWayland) with the same two outputs, run as user nobody since sway refuses root;
+# the command sees WAYLAND_DISPLAY and SWAYSOCK instead of DISPLAY.
 #
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, KELVANE_SESSION_DIR (a scratch
 # folder that also holds the logs of the desktop's programs), KELVANE_TOOLS_DIR (our
@@ -19,7 +24,7 @@ repository_root="$(cd "$session_source/../.." && pwd)"
 source "$session_source/desktop-lib.sh"
 
 usage() {
-  echo "usage: $0 run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
+  echo "usage: $0 run [--sway] [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
   exit 2
 }
 
@@ -30,6 +35,7 @@ with_panel=yes
 with_compositor=yes
 monitor_count=2
 keep_session=no
+with_sway=no
 while [ $# -gt 0 ]; do
   case "$1" in
     --dock) with_dock=yes ;;
@@ -37,6 +43,7 @@ while [ $# -gt 0 ]; do
     --no-compositor) with_compositor=no ;;
     --single-monitor) monitor_count=1 ;;
     --keep) keep_session=yes ;;
+    --sway) with_sway=yes ;;
     --) shift; break ;;
     *) usage ;;
   esac
@@ -231,19 +238,53 @@ prepare_home() {
   unset WAYLAND_DISPLAY
 }
 
+# sway runs as nobody: its runtime folder (where its sockets go) and its configuration are
+# nobody's; the test's own processes, as root, reach them anyway.
+start_sway() {
+  chmod 0755 "$session_dir"
+  chown nobody "$XDG_RUNTIME_DIR"
+  cat >"$session_dir/sway.conf" <<'EOF'
+xwayland disable
+output * background #35506e solid_color
+output HEADLESS-1 resolution 1920x1080 position 0 0
+output HEADLESS-2 resolution 1280x1024 position 1920 0
+default_border none
+default_floating_border none
+EOF
+  env -i PATH=/usr/bin:/bin HOME="$session_dir" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$monitor_count" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups sway -c "$session_dir/sway.conf" \
+    >"$session_dir/sway.log" 2>&1 &
+  started_pids+=($!)
+  wait_for 10 "sway's sockets" compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock"
+  SWAYSOCK="$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock")"
+  wait_for 10 "sway's Wayland socket" compgen -G "$XDG_RUNTIME_DIR/wayland-?"
+  WAYLAND_DISPLAY="$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-?" | head -1)")"
+  export SWAYSOCK WAYLAND_DISPLAY
+  unset DISPLAY
+  wait_for 10 "sway's outputs" has_sway_output_count "$monitor_count"
+}
+
 prepare_home
-start_x_server
-arrange_monitors
-"$tools_dir/kelvane-root-background" 35506e
-start_session_bus
-start_window_manager
-if [ "$with_compositor" = yes ]; then start_compositor; fi
-if [ "$with_panel" = yes ]; then start_panel; fi
-if [ "$with_dock" = yes ]; then start_dock; fi
+if [ "$with_sway" = yes ]; then
+  start_sway
+  start_session_bus
+  desktop="sway on $WAYLAND_DISPLAY"
+else
+  start_x_server
+  arrange_monitors
+  "$tools_dir/kelvane-root-background" 35506e
+  start_session_bus
+  start_window_manager
+  if [ "$with_compositor" = yes ]; then start_compositor; fi
+  if [ "$with_panel" = yes ]; then start_panel; fi
+  if [ "$with_dock" = yes ]; then start_dock; fi
+  desktop="$DISPLAY"
+fi
 
 export KELVANE_SESSION_DIR="$session_dir"
 export KELVANE_TOOLS_DIR="$tools_dir"
-log "desktop ready on $DISPLAY ($monitor_count monitors, compositor: $with_compositor, panel: $with_panel, dock: $with_dock)"
+log "desktop ready on $desktop ($monitor_count monitors, compositor: $with_compositor, panel: $with_panel, dock: $with_dock)"
 
 set +e
 setsid "$@" &

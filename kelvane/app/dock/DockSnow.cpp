@@ -27,7 +27,9 @@ bool needsOverlay(const KelvaneScene& scene) {
 
 } // namespace
 
-DockState dockState(const std::vector<std::optional<desktop::BottomDock>>& docks, bool canMeasure) {
+DockState dockState(const std::vector<std::optional<desktop::BottomDock>>& docks,
+                    desktop::DockAccess access) {
+    const bool canMeasure = access != desktop::DockAccess::withheld;
     DockState state;
     std::string sizes;
     for (const auto& dock : docks) {
@@ -37,6 +39,10 @@ DockState dockState(const std::vector<std::optional<desktop::BottomDock>>& docks
     }
     if (!sizes.empty()) {
         state.statusText = kelvaneText("Dock gemessen: ", "Dock size: ") + sizes;
+    } else if (access == desktop::DockAccess::impossible) {
+        // No permission would help, so none is asked for.
+        state.statusText = kelvaneText("Kein Dock auf diesem Desktop messbar.",
+                                       "No dock can be measured on this desktop.");
     } else if (canMeasure) {
         state.statusText = kelvaneText("Kein sichtbares unteres Dock messbar.",
                                        "No visible bottom Dock to measure.");
@@ -84,7 +90,7 @@ void DockSnow::refreshGeometry() {
         screens.push_back(overlay.screen);
     }
     const auto docks = dockGeometry.frames(screens);
-    host->showDockState(dockState(docks, probe.canMeasure()));
+    host->showDockState(dockState(docks, probe.access()));
     for (std::size_t index = 0; index < overlays.size(); ++index) {
         distribute(overlays[index], docks[index]);
     }

@@ -68,6 +68,7 @@ private:
 
 // What the settings window, the status menu and the status item show after a measurement:
 // one entry per screen, absent where that screen has no bottom dock.
-DockState dockState(const std::vector<std::optional<desktop::BottomDock>>& docks, bool canMeasure);
+DockState dockState(const std::vector<std::optional<desktop::BottomDock>>& docks,
+                    desktop::DockAccess access);
 
 } // namespace kelvane

@@ -13,11 +13,17 @@ constexpr int replyTimeoutMilliseconds = 5000;
 // its own reference to the cancellable, which may outlive the sender.
 struct PendingNotice {
     PendingNotice(std::string name, std::string summaryText, std::string bodyText,
-                  std::shared_ptr<bool> failureFlag, GCancellable* cancel)
+                  std::shared_ptr<bool> failureFlag, std::shared_ptr<int> inFlightCount,
+                  GCancellable* cancel)
         : applicationName(std::move(name)), summary(std::move(summaryText)),
           body(std::move(bodyText)), failureLogged(std::move(failureFlag)),
-          cancellable(G_CANCELLABLE(g_object_ref(cancel))) {}
-    ~PendingNotice() { g_object_unref(cancellable); }
+          inFlight(std::move(inFlightCount)), cancellable(G_CANCELLABLE(g_object_ref(cancel))) {
+        ++*inFlight;
+    }
+    ~PendingNotice() {
+        --*inFlight;
+        g_object_unref(cancellable);
+    }
     PendingNotice(const PendingNotice&) = delete;
     PendingNotice& operator=(const PendingNotice&) = delete;
 
@@ -25,6 +31,7 @@ struct PendingNotice {
     std::string summary;
     std::string body;
     std::shared_ptr<bool> failureLogged;
+    std::shared_ptr<int> inFlight;
     GCancellable* cancellable;
 };
 
@@ -85,11 +92,18 @@ void GioNotifications::notify(const std::string& summary, const std::string& bod
     // The texts must be UTF-8 on the bus; ours are, but a path in a body may not be.
     gchar* validSummary = g_utf8_make_valid(summary.c_str(), -1);
     gchar* validBody = g_utf8_make_valid(body.c_str(), -1);
-    auto* notice =
-        new PendingNotice(applicationName, validSummary, validBody, failureLogged, cancellable);
+    auto* notice = new PendingNotice(applicationName, validSummary, validBody, failureLogged,
+                                     inFlight, cancellable);
     g_free(validSummary);
     g_free(validBody);
     g_bus_get(G_BUS_TYPE_SESSION, cancellable, busReady, notice);
+}
+
+// Every call ends within its reply time-out, so the wait does too.
+void GioNotifications::waitForReplies() {
+    while (*inFlight > 0) {
+        g_main_context_iteration(nullptr, TRUE);
+    }
 }
 
 } // namespace desktop

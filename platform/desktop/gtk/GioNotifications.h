@@ -22,11 +22,15 @@ public:
     GioNotifications& operator=(const GioNotifications&) = delete;
 
     void notify(const std::string& summary, const std::string& body) override;
+    // Runs the main context until every notification sent has been answered or has failed,
+    // for a program about to exit.
+    void waitForReplies();
 
 private:
     std::string applicationName;
     GCancellable* cancellable;
     std::shared_ptr<bool> failureLogged = std::make_shared<bool>(false);
+    std::shared_ptr<int> inFlight = std::make_shared<int>(0);
 };
 
 } // namespace desktop

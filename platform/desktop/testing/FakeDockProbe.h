@@ -7,7 +7,7 @@ namespace desktop::testing {
 
 class FakeDockProbe final : public DockProbe {
 public:
-    bool canMeasure() const override { return measurable; }
+    DockAccess access() const override { return dockAccess; }
     std::vector<DockWindow> docks() const override {
         ++reads;
         return current;
@@ -21,7 +21,7 @@ public:
         }
     }
 
-    bool measurable = true;
+    DockAccess dockAccess = DockAccess::measurable;
     // How often the docks were read: each read is one measurement.
     mutable int reads = 0;
 

@@ -113,7 +113,7 @@ TEST_F(DockGeometryTest, ADockBelongsToTheScreenItsMiddleIsOn) {
 }
 
 TEST_F(DockGeometryTest, NothingIsMeasuredWithoutAccessToTheDocks) {
-    probe.measurable = false;
+    probe.dockAccess = DockAccess::withheld;
     const auto docks = measure({panel(11, left, 36)});
     EXPECT_EQ(docks, (std::vector<std::optional<BottomDock>>{std::nullopt, std::nullopt}));
     EXPECT_EQ(probe.reads, 0);

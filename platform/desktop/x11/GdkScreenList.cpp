@@ -140,13 +140,28 @@ core::Rect visibleGeometry(GdkMonitor* monitor, const GdkRectangle& geometry,
                       visible.height() / scale);
 }
 
-Screen describe(GdkMonitor* monitor, double flipHeight, const std::vector<PanelStrut>& struts) {
+// XRandR names X11 outputs; elsewhere the display server's own names, else the model.
+std::string connectorName(GdkMonitor* monitor, const std::optional<OutputFacts>& facts,
+                          MonitorNames* names, const std::string& model) {
+    if (facts && !facts->connector.empty()) {
+        return facts->connector;
+    }
+    if (names) {
+        if (auto name = names->connector(monitor)) {
+            return *name;
+        }
+    }
+    return model;
+}
+
+Screen describe(GdkMonitor* monitor, double flipHeight, const std::vector<PanelStrut>& struts,
+                MonitorNames* names) {
     GdkRectangle geometry;
     gdk_monitor_get_geometry(monitor, &geometry);
     const char* modelText = gdk_monitor_get_model(monitor);
     const std::string model = modelText ? modelText : "";
     const auto facts = outputFacts(monitor);
-    const std::string connector = facts && !facts->connector.empty() ? facts->connector : model;
+    const std::string connector = connectorName(monitor, facts, names, model);
     Screen screen;
     screen.frame = core::flippedRect(
         core::Rect(geometry.x, geometry.y, geometry.width, geometry.height), flipHeight);
@@ -167,7 +182,8 @@ GdkMonitor* primaryMonitor(GdkDisplay* display) {
 
 } // namespace
 
-GdkScreenList::GdkScreenList(GdkDisplay* gdkDisplay) : display(gdkDisplay) {
+GdkScreenList::GdkScreenList(GdkDisplay* gdkDisplay, std::unique_ptr<MonitorNames> monitorNames)
+    : display(gdkDisplay), names(std::move(monitorNames)) {
     signalHandler = g_signal_connect(gdk_display_get_default_screen(display), "monitors-changed",
                                      G_CALLBACK(monitorsChanged), this);
 }
@@ -185,12 +201,12 @@ std::vector<Screen> GdkScreenList::screens() const {
     }
     const double flipHeight = referenceHeight(display);
     const std::vector<PanelStrut> struts = panelStruts(display);
-    result.push_back(describe(primary, flipHeight, struts));
+    result.push_back(describe(primary, flipHeight, struts, names.get()));
     const int count = gdk_display_get_n_monitors(display);
     for (int index = 0; index < count; ++index) {
         GdkMonitor* monitor = gdk_display_get_monitor(display, index);
         if (monitor != primary) {
-            result.push_back(describe(monitor, flipHeight, struts));
+            result.push_back(describe(monitor, flipHeight, struts, names.get()));
         }
     }
     return result;

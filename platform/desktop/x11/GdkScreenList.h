@@ -1,15 +1,19 @@
-// The monitors as GDK and XRandR report them, primary first.
+// The monitors as GDK and XRandR (or the display server's own names) report them, primary
+// first.
 #pragma once
 
 #include "platform/desktop/ScreenList.h"
+#include "platform/desktop/gtk/MonitorNames.h"
 
 #include <gdk/gdk.h>
+#include <memory>
 
 namespace desktop {
 
 class GdkScreenList final : public ScreenList {
 public:
-    explicit GdkScreenList(GdkDisplay* display);
+    // names, where given, names the monitors that XRandR does not.
+    explicit GdkScreenList(GdkDisplay* display, std::unique_ptr<MonitorNames> names = nullptr);
     ~GdkScreenList() override;
     GdkScreenList(const GdkScreenList&) = delete;
     GdkScreenList& operator=(const GdkScreenList&) = delete;
@@ -22,6 +26,7 @@ private:
     static gboolean deliverChange(gpointer self);
 
     GdkDisplay* display;
+    std::unique_ptr<MonitorNames> names;
     std::function<void()> changed;
     gulong signalHandler = 0;
     guint pendingChange = 0;

@@ -27,22 +27,27 @@ guint secondsUntilNextMidnight() {
 
 } // namespace
 
+// Workspace switches and activation are the X root window's to tell; elsewhere only sleep and
+// midnight are noticed.
 GtkWorkspaceEvents::GtkWorkspaceEvents(GdkDisplay* gdkDisplay) : display(gdkDisplay) {
-    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    currentDesktopAtom = XInternAtom(xDisplay, "_NET_CURRENT_DESKTOP", False);
-    activeWindowAtom = XInternAtom(xDisplay, "_NET_ACTIVE_WINDOW", False);
-    GdkWindow* root = gdk_get_default_root_window();
-    gdk_window_set_events(root,
-                          GdkEventMask(gdk_window_get_events(root) | GDK_PROPERTY_CHANGE_MASK));
-    gdk_window_add_filter(root, rootEvent, this);
-
+    if (GDK_IS_X11_DISPLAY(display)) {
+        Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
+        currentDesktopAtom = XInternAtom(xDisplay, "_NET_CURRENT_DESKTOP", False);
+        activeWindowAtom = XInternAtom(xDisplay, "_NET_ACTIVE_WINDOW", False);
+        GdkWindow* root = gdk_get_default_root_window();
+        gdk_window_set_events(root,
+                              GdkEventMask(gdk_window_get_events(root) | GDK_PROPERTY_CHANGE_MASK));
+        gdk_window_add_filter(root, rootEvent, this);
+    }
     cancellable = g_cancellable_new();
     g_bus_get(G_BUS_TYPE_SYSTEM, cancellable, systemBusReady, this);
     armMidnight();
 }
 
 GtkWorkspaceEvents::~GtkWorkspaceEvents() {
-    gdk_window_remove_filter(gdk_get_default_root_window(), rootEvent, this);
+    if (GDK_IS_X11_DISPLAY(display)) {
+        gdk_window_remove_filter(gdk_get_default_root_window(), rootEvent, this);
+    }
     g_cancellable_cancel(cancellable);
     g_clear_object(&cancellable);
     if (systemBus && sleepSubscription != 0) {

@@ -182,8 +182,8 @@ X11DockProbe::~X11DockProbe() {
     g_clear_handle_id(&pendingChange, g_source_remove);
 }
 
-bool X11DockProbe::canMeasure() const {
-    return display && GDK_IS_X11_DISPLAY(display);
+DockAccess X11DockProbe::access() const {
+    return display && GDK_IS_X11_DISPLAY(display) ? DockAccess::measurable : DockAccess::withheld;
 }
 
 void X11DockProbe::setChangedHandler(std::function<void()> handler) {

@@ -19,7 +19,7 @@ public:
     X11DockProbe(const X11DockProbe&) = delete;
     X11DockProbe& operator=(const X11DockProbe&) = delete;
 
-    bool canMeasure() const override;
+    DockAccess access() const override;
     std::vector<DockWindow> docks() const override;
     void setChangedHandler(std::function<void()> handler) override;
 

@@ -12,6 +12,7 @@
 namespace kelvane {
 namespace {
 
+using desktop::DockAccess;
 using desktop::DockWindow;
 using desktop::testing::makeScreen;
 
@@ -94,36 +95,44 @@ TEST_F(DockSnowTest, ASideDockGivesNoSceneADock) {
 TEST_F(DockSnowTest, ReportsWhatItMeasured) {
     struct Case {
         const char* what;
-        bool measurable;
+        DockAccess access;
         std::vector<DockWindow> docks;
         DockState expected;
     };
     const Case cases[] = {
         {"both docks",
-         true,
+         DockAccess::measurable,
          {leftPanel, rightDock},
          {"Dock size: 800 × 30 px, 300 × 49 px", DockStatusTone::secondary,
           core::Visibility::hidden, "Kelvane"}},
         {"no dock",
-         true,
+         DockAccess::measurable,
          {},
          {"No visible bottom Dock to measure.", DockStatusTone::secondary, core::Visibility::hidden,
           "Kelvane"}},
         {"no access to the display",
-         false,
+         DockAccess::withheld,
          {leftPanel},
          {"Dock snow needs access to the X display.", DockStatusTone::warning,
           core::Visibility::shown, "Kelvane – Dock snow needs permission"}},
+        {"a desktop that shows no program another's windows",
+         DockAccess::impossible,
+         {},
+         {"No dock can be measured on this desktop.", DockStatusTone::secondary,
+          core::Visibility::hidden, "Kelvane"}},
     };
     for (const Case& test : cases) {
-        probe.measurable = test.measurable;
+        probe.dockAccess = test.access;
         probe.setDocks(test.docks);
         EXPECT_EQ(host.states.back(), test.expected) << test.what;
     }
     KelvaneLanguage::set(Language::german);
-    probe.measurable = true;
+    probe.dockAccess = DockAccess::measurable;
     probe.setDocks({leftPanel});
     EXPECT_EQ(host.states.back().statusText, "Dock gemessen: 800 × 30 px");
+    probe.dockAccess = DockAccess::impossible;
+    probe.setDocks({});
+    EXPECT_EQ(host.states.back().statusText, "Kein Dock auf diesem Desktop messbar.");
 }
 
 TEST_F(DockSnowTest, TrackingMeasuresOftenDuringWeatherRarelyForLyingSnowAndThenStops) {

@@ -51,16 +51,30 @@ has_overlay_geometries() {
 # The virtual desktop's background colour, as `pixel` prints it.
 desktop_background="53 80 110"
 
-# weather_points X0 WIDTH HEIGHT : how many points of a 40-point grid over the upper left of
-# one monitor (where the clouds enter) show something other than the desktop's colour.
-weather_points() {
-  local x0="$1" width="$2" height="$3" points=() column row
+# weather_grid X0 WIDTH HEIGHT : a 40-point grid over the upper left of one monitor (where
+# the clouds enter), as "x y" words.
+weather_grid() {
+  local x0="$1" width="$2" height="$3" column row
   for column in $(seq 0 7); do
     for row in $(seq 0 4); do
-      points+=($((x0 + width * (column + 1) / 60)) $((height * (row + 1) / 20)))
+      echo "$((x0 + width * (column + 1) / 60)) $((height * (row + 1) / 20))"
     done
   done
-  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel "${points[@]}" | grep -vcx "$desktop_background" || true
+}
+
+# weather_points X0 WIDTH HEIGHT : how many points of the weather grid show something other
+# than the desktop's colour.
+weather_points() {
+  # shellcheck disable=SC2046 # the grid's words are the points
+  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel $(weather_grid "$@") | grep -vcx "$desktop_background" || true
+}
+
+# weather_points_in PICTURE X0 WIDTH HEIGHT : the same, in a screenshot taken on Wayland.
+weather_points_in() {
+  local picture="$1"
+  shift
+  # shellcheck disable=SC2046 # the grid's words are the points
+  "$KELVANE_TOOLS_DIR/kelvane-png-pixels" "$picture" $(weather_grid "$@") | grep -vcx "$desktop_background" || true
 }
 
 # The settings window: the process's viewable "Kelvane" window of 520 × 641 (the overlays

@@ -1,9 +1,11 @@
 // Runs inside the virtual desktop: what an overlay paints is what the composited screen
 // shows, frame after frame, over the desktop's background colour 35506e.
 #include "platform/core/Process.h"
+#include "platform/desktop/gtk/GtkOverlayWindow.h"
 #include "platform/desktop/testing/FakeScreenList.h"
 #include "platform/desktop/tests/desktop/DesktopTestSupport.h"
-#include "platform/desktop/x11/GtkOverlayWindow.h"
+#include "platform/desktop/x11/SharedFramePainter.h"
+#include "platform/desktop/x11/X11OverlaySurface.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -62,7 +64,8 @@ protected:
         return factory.makeOverlay(screen, std::move(handlers));
     }
 
-    GtkWindowFactory factory{gdk_display_get_default()};
+    GtkWindowFactory factory{std::make_unique<X11OverlaySurface>(gdk_display_get_default()),
+                             SharedFramePainter::makeFor};
     std::unique_ptr<OverlayWindow> overlay;
     double squareLeft = 100;
     int draws = 0;
@@ -106,12 +109,10 @@ protected:
         const auto noPainter = [](GtkWidget*, GtkWidget*, OverlayPaint) {
             return std::unique_ptr<OverlayPainter>();
         };
-        return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen,
-                                                  noPainter);
+        return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), surface, noPainter);
     }
 
-    ScreenBlanking blanking{gdk_display_get_default()};
-    FullscreenWatch fullscreen{gdk_display_get_default()};
+    X11OverlaySurface surface{gdk_display_get_default()};
 };
 
 TEST_F(GtkBufferOverlayWindowTest, TheScreenShowsEachNewFrame) {

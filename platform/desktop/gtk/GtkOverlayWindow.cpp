@@ -1,9 +1,7 @@
-#include "platform/desktop/x11/GtkOverlayWindow.h"
+#include "platform/desktop/gtk/GtkOverlayWindow.h"
 
 #include "platform/desktop/gtk/CompositedMapping.h"
-#include "platform/desktop/gtk/DesktopLayerWindow.h"
 #include "platform/desktop/x11/GdkScreenList.h"
-#include "platform/desktop/x11/SharedFramePainter.h"
 
 #include <cmath>
 #include <utility>
@@ -12,13 +10,11 @@
 namespace desktop {
 
 GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers,
-                                   ScreenBlanking& screenBlanking, FullscreenWatch& fullscreenWatch,
+                                   OverlaySurface& overlaySurface,
                                    const OverlayPainterMaker& makePainter)
-    : handlers(std::move(overlayHandlers)), blanking(screenBlanking), fullscreen(fullscreenWatch),
-      screenFrame(screen.frame) {
-    blankingListener = blanking.addListener([this] { reportShowing(); });
-    fullscreenListener = fullscreen.addListener([this] { reportShowing(); });
-    window = makeDesktopLayerWindow("Kelvane");
+    : handlers(std::move(overlayHandlers)), surface(overlaySurface), screenFrame(screen.frame) {
+    surfaceListener = surface.addListener([this] { reportShowing(); });
+    window = surface.makeWindow();
     GdkScreen* gdkScreen = gtk_widget_get_screen(window);
 
     area = gtk_drawing_area_new();
@@ -45,8 +41,7 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
 GtkOverlayWindow::~GtkOverlayWindow() {
     // Its main-loop source and shared frame go while the window still exists.
     painter.reset();
-    blanking.removeListener(blankingListener);
-    fullscreen.removeListener(fullscreenListener);
+    surface.removeListener(surfaceListener);
     g_signal_handlers_disconnect_by_data(window, this);
     g_signal_handlers_disconnect_by_data(area, this);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
@@ -54,15 +49,9 @@ GtkOverlayWindow::~GtkOverlayWindow() {
     g_object_unref(window);
 }
 
-// A monitor-sized undecorated window counts as fullscreen to some window managers and
-// jumps above the panel, so the window leaves out the monitor's bottom row.
 void GtkOverlayWindow::placeWindow() {
     deviceArea = deviceRectangle(gtk_widget_get_display(window), screenFrame);
-    const int height = std::max(deviceArea.height - 1, 1);
-    gtk_widget_set_size_request(area, deviceArea.width, height);
-    gtk_window_set_default_size(GTK_WINDOW(window), deviceArea.width, height);
-    gtk_window_move(GTK_WINDOW(window), deviceArea.x, deviceArea.y);
-    gtk_window_resize(GTK_WINDOW(window), deviceArea.width, height);
+    surface.place(GTK_WINDOW(window), area, deviceArea);
 }
 
 void GtkOverlayWindow::setFrame(const core::Rect& newFrame) {
@@ -92,7 +81,7 @@ void GtkOverlayWindow::updateMapping() {
 // A blanked screen, or one under a fullscreen window, shows nothing of the overlay, so there
 // is nothing to animate or draw.
 bool GtkOverlayWindow::isShowing() const {
-    return wanted && isMapped && !blanking.isBlanked() && !fullscreen.covers(deviceArea);
+    return wanted && isMapped && !surface.hides(deviceArea);
 }
 
 void GtkOverlayWindow::reportShowing() const {
@@ -192,8 +181,7 @@ gboolean GtkOverlayWindow::unmapped(GtkWidget*, GdkEvent*, gpointer self) {
 
 std::unique_ptr<OverlayWindow> GtkWindowFactory::makeOverlay(const Screen& screen,
                                                              OverlayHandlers handlers) {
-    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen,
-                                              SharedFramePainter::makeFor);
+    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), *surface, makePainter);
 }
 
 } // namespace desktop

@@ -1,12 +1,11 @@
-// Overlay windows made with GTK on X11: ARGB, undecorated, UTILITY, keep-below, sticky,
-// skipped by taskbar and pager, never focused, with an empty input shape once mapped. Frames
-// go through the painter it is made with, or through GTK's own buffers where it has none.
+// Overlay windows made with GTK: transparent desktop windows of the display server's kind
+// (its OverlaySurface), never focused, with an empty input shape once mapped. Frames go
+// through the painter it is made with, or through GTK's own buffers where it has none.
 #pragma once
 
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/gtk/OverlayPainter.h"
-#include "platform/desktop/x11/FullscreenWatch.h"
-#include "platform/desktop/x11/ScreenBlanking.h"
+#include "platform/desktop/gtk/OverlaySurface.h"
 
 #include <gtk/gtk.h>
 #include <memory>
@@ -15,8 +14,8 @@ namespace desktop {
 
 class GtkOverlayWindow final : public OverlayWindow {
 public:
-    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking,
-                     FullscreenWatch& fullscreen, const OverlayPainterMaker& makePainter);
+    GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, OverlaySurface& surface,
+                     const OverlayPainterMaker& makePainter);
     ~GtkOverlayWindow() override;
     GtkOverlayWindow(const GtkOverlayWindow&) = delete;
     GtkOverlayWindow& operator=(const GtkOverlayWindow&) = delete;
@@ -48,10 +47,8 @@ private:
     void reportShowing() const;
 
     OverlayHandlers handlers;
-    ScreenBlanking& blanking;
-    ScreenBlanking::ListenerId blankingListener = 0;
-    FullscreenWatch& fullscreen;
-    FullscreenWatch::ListenerId fullscreenListener = 0;
+    OverlaySurface& surface;
+    OverlaySurface::ListenerId surfaceListener = 0;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
     // Null where frames go through GDK's per-frame buffer.
@@ -65,13 +62,15 @@ private:
 
 class GtkWindowFactory final : public WindowFactory {
 public:
-    explicit GtkWindowFactory(GdkDisplay* display) : blanking(display), fullscreen(display) {}
+    GtkWindowFactory(std::unique_ptr<OverlaySurface> overlaySurface,
+                     OverlayPainterMaker painterMaker)
+        : surface(std::move(overlaySurface)), makePainter(std::move(painterMaker)) {}
     std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
                                                OverlayHandlers handlers) override;
 
 private:
-    ScreenBlanking blanking;
-    FullscreenWatch fullscreen;
+    std::unique_ptr<OverlaySurface> surface;
+    OverlayPainterMaker makePainter;
 };
 
 } // namespace desktop
