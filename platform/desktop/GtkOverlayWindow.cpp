@@ -19,12 +19,13 @@ constexpr GdkRectangle wholeArea{0, 0, 1 << 20, 1 << 20};
 } // namespace
 
 GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlayHandlers,
-                                   ScreenBlanking& screenBlanking, FullscreenWatch& fullscreenWatch)
+                                   ScreenBlanking& screenBlanking, FullscreenWatch& fullscreenWatch,
+                                   DesktopLayerStacking& desktopStacking)
     : handlers(std::move(overlayHandlers)), blanking(screenBlanking), fullscreen(fullscreenWatch),
-      screenFrame(screen.frame) {
+      stacking(desktopStacking), screenFrame(screen.frame) {
     blankingListener = blanking.addListener([this] { reportShowing(); });
     fullscreenListener = fullscreen.addListener([this] { reportShowing(); });
-    window = makeDesktopLayerWindow("Kelvane");
+    window = makeDesktopLayerWindow("Kelvane", DesktopLayer::desktop);
     GdkScreen* gdkScreen = gtk_widget_get_screen(window);
 
     area = gtk_drawing_area_new();
@@ -44,6 +45,10 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
     placeWindow();
     // The window exists on the server from the start, shown or not.
     gtk_widget_realize(window);
+    stacking.add(gtk_widget_get_window(window), [this] {
+        gtk_widget_hide(window);
+        updateMapping();
+    });
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {
@@ -52,6 +57,7 @@ GtkOverlayWindow::~GtkOverlayWindow() {
     }
     blanking.removeListener(blankingListener);
     fullscreen.removeListener(fullscreenListener);
+    stacking.remove(gtk_widget_get_window(window));
     g_signal_handlers_disconnect_by_data(window, this);
     g_signal_handlers_disconnect_by_data(area, this);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
@@ -342,7 +348,8 @@ gboolean GtkOverlayWindow::unmapped(GtkWidget*, GdkEvent*, gpointer self) {
 
 std::unique_ptr<OverlayWindow> GtkWindowFactory::makeOverlay(const Screen& screen,
                                                              OverlayHandlers handlers) {
-    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen);
+    return std::make_unique<GtkOverlayWindow>(screen, std::move(handlers), blanking, fullscreen,
+                                              stacking);
 }
 
 } // namespace desktop

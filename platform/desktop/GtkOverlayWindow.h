@@ -1,7 +1,9 @@
-// Overlay windows made with GTK on X11: ARGB, undecorated, UTILITY, keep-below, sticky,
-// skipped by taskbar and pager, never focused, with an empty input shape once mapped.
+// Overlay windows made with GTK on X11: ARGB, undecorated, in the desktop layer (kept above
+// other programs' desktop windows), sticky, skipped by taskbar and pager, never focused,
+// with an empty input shape once mapped.
 #pragma once
 
+#include "platform/desktop/DesktopLayerStacking.h"
 #include "platform/desktop/FullscreenWatch.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenBlanking.h"
@@ -15,7 +17,7 @@ namespace desktop {
 class GtkOverlayWindow final : public OverlayWindow {
 public:
     GtkOverlayWindow(const Screen& screen, OverlayHandlers handlers, ScreenBlanking& blanking,
-                     FullscreenWatch& fullscreen);
+                     FullscreenWatch& fullscreen, DesktopLayerStacking& stacking);
     ~GtkOverlayWindow() override;
     GtkOverlayWindow(const GtkOverlayWindow&) = delete;
     GtkOverlayWindow& operator=(const GtkOverlayWindow&) = delete;
@@ -59,6 +61,7 @@ private:
     ScreenBlanking::ListenerId blankingListener = 0;
     FullscreenWatch& fullscreen;
     FullscreenWatch::ListenerId fullscreenListener = 0;
+    DesktopLayerStacking& stacking;
     GtkWidget* window = nullptr;
     GtkWidget* area = nullptr;
     // How frames reach the window: GDK's per-frame buffer, or a frame shared with the server.
@@ -85,13 +88,15 @@ private:
 
 class GtkWindowFactory final : public WindowFactory {
 public:
-    explicit GtkWindowFactory(GdkDisplay* display) : blanking(display), fullscreen(display) {}
+    explicit GtkWindowFactory(GdkDisplay* display)
+        : blanking(display), fullscreen(display), stacking(display) {}
     std::unique_ptr<OverlayWindow> makeOverlay(const Screen& screen,
                                                OverlayHandlers handlers) override;
 
 private:
     ScreenBlanking blanking;
     FullscreenWatch fullscreen;
+    DesktopLayerStacking stacking;
 };
 
 } // namespace desktop

@@ -5,12 +5,12 @@ kelvane_executable() {
   echo "$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
 }
 
-# Every overlay window of a Kelvane process, shown or not: its UTILITY windows, as hex ids.
+# Every overlay window of a Kelvane process, shown or not: its desktop-type windows, as hex ids.
 kelvane_all_overlays() {
   local pid="$1" window
   for window in $(xdotool search --pid "$pid" --name '^Kelvane$' 2>/dev/null); do
     window=$(printf '0x%x' "$window")
-    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q UTILITY; then
+    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DESKTOP; then
       echo "$window"
     fi
   done
