@@ -3,7 +3,7 @@
 // the file as it was. Input: the record, a NUL, the picture path.
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Files.h"
-#include "platform/desktop/DesktopPictureRecord.h"
+#include "platform/desktop/pictures/DesktopPictureRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [record, picturePath] = fuzzing::splitAtNul(fuzzing::text(data, size));

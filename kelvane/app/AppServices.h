@@ -11,12 +11,12 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scheduler.h"
 #include "platform/desktop/CompositorWatch.h"
-#include "platform/desktop/DesktopPictures.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/ScreenList.h"
 #include "platform/desktop/TextAlert.h"
 #include "platform/desktop/WorkspaceEvents.h"
+#include "platform/desktop/pictures/DesktopPictures.h"
 #include "platform/desktop/status/StatusItem.h"
 
 #include <chrono>

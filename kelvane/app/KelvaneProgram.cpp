@@ -14,7 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/TextDiagnostics.h"
-#include "platform/desktop/GtkTextAlert.h"
+#include "platform/desktop/gtk/GtkTextAlert.h"
 #include "platform/desktop/status/IndicatorStatusItem.h"
 
 namespace kelvane {

@@ -3,8 +3,8 @@
 #include "kelvane/desklets/drawing/DeskletCardPainter.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Process.h"
-#include "platform/desktop/Alert.h"
-#include "platform/desktop/DesktopAppearance.h"
+#include "platform/desktop/gtk/Alert.h"
+#include "platform/desktop/gtk/DesktopAppearance.h"
 
 namespace kelvane {
 namespace {

@@ -7,8 +7,8 @@
 #include "kelvane/desklets/LinuxSystemFacts.h"
 #include "kelvane/desklets/tockwell/TockwellLink.h"
 #include "platform/core/Paths.h"
-#include "platform/desktop/ApplicationWindows.h"
-#include "platform/desktop/GtkDeskletWindow.h"
+#include "platform/desktop/x11/ApplicationWindows.h"
+#include "platform/desktop/x11/GtkDeskletWindow.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // shows it on every screen it knows of.
 #pragma once
 
-#include "platform/desktop/DesktopPictures.h"
+#include "platform/desktop/pictures/DesktopPictures.h"
 
 #include <map>
 #include <set>

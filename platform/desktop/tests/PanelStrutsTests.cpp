@@ -1,6 +1,7 @@
 #include "platform/desktop/PanelStruts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace desktop {
@@ -13,9 +14,7 @@ const core::Rect right(1920, 0, 1280, 1024);
 
 PanelStrut bottomPanel(long height, long fromX, long toX) {
     PanelStrut strut;
-    strut.values[3] = height;
-    strut.values[10] = fromX;
-    strut.values[11] = toX;
+    strut.bottom = {height, fromX, toX};
     return strut;
 }
 
@@ -37,6 +36,26 @@ TEST(PanelStruts, BandsThatWouldLeaveNothingAreIgnored) {
     const std::vector<PanelStrut> struts{PanelStrut::wholeEdges(0, 0, 0, 1080)};
     EXPECT_EQ(visibleMonitorArea(left, root, struts), left);
     EXPECT_EQ(visibleMonitorArea(left, root, {}), left);
+}
+
+TEST(PanelStruts, ReadFromThePartialFormWhereAWindowHasIt) {
+    const std::vector<unsigned long> partial{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<unsigned long> plain{60, 0, 30, 0};
+    const PanelStrut fromPartial{{1, 5, 6}, {2, 7, 8}, {3, 9, 10}, {4, 11, 12}};
+    struct Case {
+        std::vector<unsigned long> partial;
+        std::vector<unsigned long> plain;
+        std::optional<PanelStrut> strut;
+    };
+    const std::vector<Case> cases{
+        {partial, plain, fromPartial},
+        {{}, plain, PanelStrut::wholeEdges(60, 0, 30, 0)},
+        {{1, 2, 3, 4}, plain, PanelStrut::wholeEdges(60, 0, 30, 0)},
+        {{}, {60, 0, 30}, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(PanelStrut::fromCardinals(each.partial, each.plain), each.strut);
+    }
 }
 
 } // namespace

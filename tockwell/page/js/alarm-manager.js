@@ -1,4 +1,4 @@
-// AlarmManager: the alarm records in memory, written whole to Storage after every change,
+// AlarmManager: the alarm records in memory, written whole to PageStorage after every change,
 // and which alarm comes next. A stored list that cannot be read is never overwritten.
 var AlarmManager = (function () {
   "use strict";
@@ -60,7 +60,7 @@ var AlarmManager = (function () {
   function unusedDamagedKey() {
     var stem = DAMAGED_KEY_PREFIX + Date.now();
     var key = stem;
-    for (var attempt = 1; ["present", "damaged"].indexOf(Storage.read(key).state) >= 0; attempt += 1) {
+    for (var attempt = 1; ["present", "damaged"].indexOf(PageStorage.read(key).state) >= 0; attempt += 1) {
       key = stem + "-" + attempt;
     }
     return key;
@@ -70,15 +70,15 @@ var AlarmManager = (function () {
   // rebuilt, so a later write cannot destroy it.
   function setAside(text) {
     var key = unusedDamagedKey();
-    if (Storage.set(key, text)) {
-      console.warn("Damaged alarm list kept under", Storage.PREFIX + key);
+    if (PageStorage.set(key, text)) {
+      console.warn("Damaged alarm list kept under", PageStorage.PREFIX + key);
       return true;
     }
     return false;
   }
 
   function load() {
-    var result = Storage.read(STORE_KEY);
+    var result = PageStorage.read(STORE_KEY);
     if (result.state === "unavailable") {
       storeReadable = false;
       alarms = [];
@@ -94,7 +94,7 @@ var AlarmManager = (function () {
     if (result.state === "damaged" || !Array.isArray(result.value) || records.length !== list.length) {
       storeReadable = setAside(result.text);
       if (storeReadable && records.length === 0) {
-        Storage.remove(STORE_KEY);
+        PageStorage.remove(STORE_KEY);
       }
     }
     alarms = records;
@@ -121,7 +121,7 @@ var AlarmManager = (function () {
         }),
       );
     }
-    return Storage.set(STORE_KEY, alarms);
+    return PageStorage.set(STORE_KEY, alarms);
   }
 
   function getAlarms() {

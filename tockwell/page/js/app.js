@@ -1,5 +1,13 @@
 // The page's wiring: starts the text module with the browser's languages, makes the view,
-// hands the appearance controls to their module and starts the controller.
+// hands the appearance controls to their module and starts the controller with the wake
+// helper panel and the quit question.
+
+// The controller and the modules it starts, on one view and one bridge.
+function createTockwellPage(view, bridge) {
+  "use strict";
+  return createTockwellApp(view, bridge, createWakeHelperPanel(view, bridge), createQuitQuestion(view, bridge));
+}
+
 function startTockwellPage() {
   "use strict";
   I18n.init({
@@ -15,7 +23,7 @@ function startTockwellPage() {
   });
   var view = createPageView(document);
   Appearance.init(view.appearanceControls(), NativeBridge.windowOperations());
-  createTockwellApp(view, NativeBridge).start();
+  createTockwellPage(view, NativeBridge).start();
 }
 
 // Starts only inside the page itself, not when the scripts are loaded for tests.

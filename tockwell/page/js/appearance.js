@@ -30,7 +30,7 @@ var Appearance = (function () {
   }
 
   function load() {
-    var text = Storage.readPlain(STORE_KEY);
+    var text = PageStorage.readPlain(STORE_KEY);
     var stored = null;
     try {
       stored = text ? JSON.parse(text) : null;
@@ -42,7 +42,7 @@ var Appearance = (function () {
   }
 
   function save() {
-    Storage.writePlain(STORE_KEY, JSON.stringify({ profile: profile, scale: scale }));
+    PageStorage.writePlain(STORE_KEY, JSON.stringify({ profile: profile, scale: scale }));
   }
 
   // The scale the window can take on a monitor whose work area is given in logical

@@ -1,7 +1,8 @@
 // TockwellApp: the page's controller. Runs the clock and the alarm check, ringing, the
-// editor, night mode, sleep prevention and the wake helper panel; speaks to the DOM only
-// through the view's bindX/setX and to the native shell only through the bridge.
-function createTockwellApp(view, bridge) {
+// editor, night mode and sleep prevention, and starts the wake helper panel and the quit
+// question it is given; speaks to the DOM only through the view's bindX/setX and to the
+// native shell only through the bridge.
+function createTockwellApp(view, bridge, wakeHelperPanel, quitQuestion) {
   "use strict";
 
   var FORMAT_KEY = "use24HourFormat";
@@ -21,10 +22,6 @@ function createTockwellApp(view, bridge) {
   var checker = ClockRules.createAlarmChecker();
   var sleepMode = NightMode.load();
   var preventSleepEnabled = false;
-  var wakeHelperInstalled = false;
-  var helperBusyKey = null;
-  var helperNextWake = null;
-  var quitAsked = false;
 
   function callNative(name, args) {
     if (!bridge.isAvailable()) {
@@ -319,7 +316,7 @@ function createTockwellApp(view, bridge) {
   }
 
   function loadPower() {
-    preventSleepEnabled = Storage.readPlain(PREVENT_SLEEP_KEY) === "true";
+    preventSleepEnabled = PageStorage.readPlain(PREVENT_SLEEP_KEY) === "true";
     view.setPowerState(preventSleepEnabled);
     if (preventSleepEnabled) {
       activatePreventSleep();
@@ -328,118 +325,20 @@ function createTockwellApp(view, bridge) {
 
   function preventSleepSwitched(enabled) {
     preventSleepEnabled = enabled;
-    Storage.writePlain(PREVENT_SLEEP_KEY, String(preventSleepEnabled));
+    PageStorage.writePlain(PREVENT_SLEEP_KEY, String(preventSleepEnabled));
     if (preventSleepEnabled) {
       activatePreventSleep();
     }
     view.setPowerState(preventSleepEnabled);
   }
 
-  // Wake helper panel
-
-  function showHelperState(installed) {
-    wakeHelperInstalled = installed;
-    view.setHelperState(installed);
-  }
-
-  function showHelperBusy(busyKey) {
-    helperBusyKey = busyKey;
-    view.setHelperBusy(busyKey);
-  }
-
-  // nextWake: the helper's next wake as it reports it, or null to hide the line.
-  function showHelperNextWake(nextWake) {
-    helperNextWake = nextWake;
-    view.setHelperInfo(nextWake === null ? null : I18n.t("nextWake", { value: nextWake }));
-  }
-
-  async function initWakeHelper() {
-    if (!bridge.isAvailable()) {
-      return;
-    }
-    try {
-      showHelperState(Boolean(await bridge.invoke("is_wake_helper_installed")));
-      if (wakeHelperInstalled) {
-        await WakeSchedule.synchronize(bridge);
-        var status = await bridge.invoke("get_wake_helper_status");
-        if (status && status.next_wake) {
-          showHelperNextWake(status.next_wake);
-        }
-      }
-    } catch (error) {
-      console.error("Wake helper status error:", error);
-    }
-  }
-
-  async function helperButtonClicked() {
-    if (!bridge.isAvailable()) {
-      view.alert(I18n.t("bridgeUnavailable"));
-      return;
-    }
-    var wasInstalled = wakeHelperInstalled;
-    showHelperBusy(wasInstalled ? "removing" : "installing");
-    try {
-      console.log(await bridge.invoke(wasInstalled ? "uninstall_wake_helper" : "install_wake_helper"));
-      showHelperState(!wasInstalled);
-      if (wasInstalled) {
-        showHelperNextWake(null);
-      } else {
-        await WakeSchedule.synchronize(bridge);
-      }
-    } catch (error) {
-      view.alert(I18n.t("error", { value: error.message }));
-      var installed = await bridge.invoke("is_wake_helper_installed").catch(function () {
-        return false;
-      });
-      showHelperState(Boolean(installed));
-    }
-    showHelperBusy(null);
-  }
-
   // Other controls
 
   function toggleFormat() {
     use24HourFormat = !use24HourFormat;
-    Storage.writePlain(FORMAT_KEY, String(use24HourFormat));
+    PageStorage.writePlain(FORMAT_KEY, String(use24HourFormat));
     view.setFormat(use24HourFormat);
     view.setClock(ClockRules.face(new Date(), use24HourFormat));
-  }
-
-  function closeWindow() {
-    if (!bridge.isAvailable()) {
-      view.closeWindow();
-      return;
-    }
-    bridge.invoke("window_close").catch(function (error) {
-      console.error("window_close failed:", error);
-    });
-  }
-
-  // Quitting silences every alarm: with one switched on, ask first and offer to hide.
-  function quit() {
-    var anyEnabled = AlarmManager.getAlarms().some(function (alarm) {
-      return alarm.enabled;
-    });
-    if (!anyEnabled) {
-      closeWindow();
-      return;
-    }
-    quitAsked = true;
-    view.setQuitConfirmation(true);
-  }
-
-  function quitAnyway() {
-    quitAsked = false;
-    view.setQuitConfirmation(false);
-    closeWindow();
-  }
-
-  function hideInstead() {
-    quitAsked = false;
-    view.setQuitConfirmation(false);
-    callNative("window_hide").catch(function (error) {
-      console.error("window_hide failed:", error);
-    });
   }
 
   function startDragging() {
@@ -449,10 +348,10 @@ function createTockwellApp(view, bridge) {
   }
 
   function escapePressed() {
-    if (quitAsked) {
-      quitAsked = false;
-      view.setQuitConfirmation(false);
-    } else if (ringingAlarm) {
+    if (quitQuestion.dismiss()) {
+      return;
+    }
+    if (ringingAlarm) {
       dismiss();
     } else if (editor) {
       closeEditor();
@@ -462,13 +361,7 @@ function createTockwellApp(view, bridge) {
   function languageChanged() {
     renderAlarmList();
     view.setPowerState(preventSleepEnabled);
-    view.setHelperState(wakeHelperInstalled);
-    if (helperBusyKey !== null) {
-      view.setHelperBusy(helperBusyKey);
-    }
-    if (helperNextWake !== null) {
-      showHelperNextWake(helperNextWake);
-    }
+    wakeHelperPanel.languageChanged();
     if (editor) {
       view.setEditorTitle(editor.titleKey);
     }
@@ -476,9 +369,7 @@ function createTockwellApp(view, bridge) {
 
   function bindHandlers() {
     view.bindFormatToggle(toggleFormat);
-    view.bindQuit(quit);
-    view.bindQuitAnyway(quitAnyway);
-    view.bindQuitHide(hideInstead);
+    quitQuestion.bind();
     view.bindDragStart(startDragging);
     view.bindLanguageChoice(function (code) {
       I18n.setLanguage(code);
@@ -500,7 +391,7 @@ function createTockwellApp(view, bridge) {
     view.bindSleepControls(sleepControlsChanged);
     view.bindBrightnessMove(brightnessMoved);
     view.bindPreventSleep(preventSleepSwitched);
-    view.bindHelperButton(helperButtonClicked);
+    wakeHelperPanel.bind();
     if (bridge.isAvailable()) {
       bridge.bindActions(nativeAction);
     }
@@ -508,16 +399,16 @@ function createTockwellApp(view, bridge) {
 
   function start() {
     bindHandlers();
-    use24HourFormat = Storage.readPlain(FORMAT_KEY) !== "false";
+    use24HourFormat = PageStorage.readPlain(FORMAT_KEY) !== "false";
     view.setFormat(use24HourFormat);
     tick();
-    // initWakeHelper below synchronises the wake schedule once the helper's state is known.
+    // The wake helper panel's start synchronises the wake schedule once the helper's state is known.
     showAlarmList();
     view.setSleepControls(sleepMode);
     checkSleepMode();
     setInterval(checkSleepMode, NIGHT_CHECK_MILLISECONDS);
     loadPower();
-    initWakeHelper();
+    wakeHelperPanel.start();
     setInterval(function () {
       if (preventSleepEnabled) {
         activatePreventSleep();

@@ -235,7 +235,7 @@ var I18n = (function () {
   }
 
   function chooseLanguage(preferredLanguages) {
-    var stored = Storage.readPlain(LANGUAGE_KEY);
+    var stored = PageStorage.readPlain(LANGUAGE_KEY);
     if (stored === "de" || stored === "en") {
       return stored;
     }
@@ -274,7 +274,7 @@ var I18n = (function () {
   function setLanguage(code, persist) {
     language = normalize(code);
     if (persist !== false) {
-      Storage.writePlain(LANGUAGE_KEY, language);
+      PageStorage.writePlain(LANGUAGE_KEY, language);
     }
     apply();
     reportLanguage(language);

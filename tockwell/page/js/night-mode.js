@@ -29,7 +29,7 @@ var NightMode = (function () {
     var settings = defaults();
     var stored = null;
     try {
-      stored = JSON.parse(Storage.readPlain(STORAGE_KEY) || "null");
+      stored = JSON.parse(PageStorage.readPlain(STORAGE_KEY) || "null");
     } catch (error) {
       console.warn("Sleep mode settings unreadable:", error);
     }
@@ -43,7 +43,7 @@ var NightMode = (function () {
   }
 
   function save(settings) {
-    Storage.writePlain(STORAGE_KEY, JSON.stringify(settings));
+    PageStorage.writePlain(STORAGE_KEY, JSON.stringify(settings));
   }
 
   function shouldBeActive(settings, now) {

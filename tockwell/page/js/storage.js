@@ -1,6 +1,6 @@
-// Storage: JSON values in the page's local storage, every key behind one prefix.
+// PageStorage: JSON values in the page's local storage, every key behind one prefix.
 // Failures never throw out of here: they are logged and reported as false or null.
-var Storage = (function () {
+var PageStorage = (function () {
   "use strict";
 
   var PREFIX = "zerazi-viz-";

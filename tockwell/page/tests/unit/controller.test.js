@@ -50,7 +50,7 @@ function startController(options = {}) {
   const page = loadPage({ now: options.now || monday(6, 0), storage, globals: options.globals });
   const recorded = recordingView();
   const bridge = recordingBridge(options.answers || { is_wake_helper_installed: false });
-  page.context.createTockwellApp(recorded.view, bridge).start();
+  page.context.createTockwellPage(recorded.view, bridge).start();
   return { ...page, ...recorded, bridge, storedAlarms: () => JSON.parse(page.localStorage.getItem(STORED_ALARMS_KEY)) };
 }
 
