@@ -155,10 +155,9 @@ start_shell() {
   wait_for 30 "the shell's XWayland" xwayland_display
   DISPLAY="$(xwayland_display)"
   export DISPLAY
-  local auth
   wait_for 10 "XWayland's authority file" sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.* >/dev/null 2>&1"
-  auth="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -1)"
-  export XAUTHORITY="$auth"
+  local auths=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+  export XAUTHORITY="${auths[0]}"
   wait_for 30 "the window manager on $DISPLAY" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 

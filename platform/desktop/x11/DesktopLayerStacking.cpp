@@ -19,6 +19,7 @@ constexpr long pagerSource = 2;
 DesktopLayerStacking::DesktopLayerStacking(GdkDisplay* gdkDisplay) : display(gdkDisplay) {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
     stackingAtom = XInternAtom(xDisplay, "_NET_CLIENT_LIST_STACKING", False);
+    showingDesktopAtom = XInternAtom(xDisplay, "_NET_SHOWING_DESKTOP", False);
     typeAtom = XInternAtom(xDisplay, "_NET_WM_WINDOW_TYPE", False);
     desktopTypeAtom = XInternAtom(xDisplay, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     GdkWindow* root = gdk_get_default_root_window();
@@ -32,8 +33,11 @@ DesktopLayerStacking::~DesktopLayerStacking() {
     g_clear_handle_id(&pendingCheck, g_source_remove);
 }
 
-void DesktopLayerStacking::add(GdkWindow* window, std::function<void()> mapAnew) {
-    kept.push_back(Kept{GDK_WINDOW_XID(window), std::move(mapAnew)});
+void DesktopLayerStacking::add(GdkWindow* window, DesktopLayerHandlers handlers) {
+    kept.push_back(Kept{GDK_WINDOW_XID(window), std::move(handlers)});
+    if (aside) {
+        kept.back().handlers.stepAside(true);
+    }
     scheduleCheck();
 }
 
@@ -44,7 +48,8 @@ void DesktopLayerStacking::remove(GdkWindow* window) {
 GdkFilterReturn DesktopLayerStacking::serverEvent(GdkXEvent* xEvent, GdkEvent*, gpointer self) {
     auto* stacking = static_cast<DesktopLayerStacking*>(self);
     const auto* event = static_cast<const XEvent*>(xEvent);
-    if (event->type == PropertyNotify && event->xproperty.atom == stacking->stackingAtom) {
+    if (event->type == PropertyNotify && (event->xproperty.atom == stacking->stackingAtom ||
+                                          event->xproperty.atom == stacking->showingDesktopAtom)) {
         stacking->scheduleCheck();
     }
     return GDK_FILTER_CONTINUE;
@@ -66,18 +71,27 @@ gboolean DesktopLayerStacking::checkSoon(gpointer self) {
 
 void DesktopLayerStacking::check() {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    const Window root = DefaultRootWindow(xDisplay);
     // Bottom first.
-    const std::vector<unsigned long> order = windowProperty32(xDisplay, root, stackingAtom, XA_WINDOW);
+    const std::vector<unsigned long> order =
+        windowProperty32(xDisplay, DefaultRootWindow(xDisplay), stackingAtom, XA_WINDOW);
     std::erase_if(desktopWindows, [&](const auto& entry) {
         return std::ranges::find(order, entry.first) == order.end();
     });
     // Clients may be destroyed while they are read.
     gdk_x11_display_error_trap_push(display);
-    const auto highestForeign = std::ranges::find_if(
-        order.rbegin(), order.rend(),
-        [&](unsigned long client) { return isForeignDesktopWindow(client); });
+    // Once aside, the overlays are no longer in the order to show the lift.
+    setAside(showsDesktop() && (aside || desktopLayerIsLifted(order)));
+    if (!aside) {
+        liftAboveForeignDesktop(order);
+    }
     gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+void DesktopLayerStacking::liftAboveForeignDesktop(const std::vector<unsigned long>& order) {
+    const auto highestForeign =
+        std::ranges::find_if(order.rbegin(), order.rend(), [&](unsigned long client) {
+            return !isKept(client) && isDesktopWindow(client);
+        });
     if (highestForeign == order.rend()) {
         return;
     }
@@ -93,15 +107,38 @@ void DesktopLayerStacking::check() {
         if (restacks) {
             restackAbove(ours.window, *foreignPlace);
         } else {
-            ours.mapAnew();
+            ours.handlers.mapAnew();
         }
     }
 }
 
-bool DesktopLayerStacking::isForeignDesktopWindow(unsigned long client) {
-    if (std::ranges::any_of(kept, [&](const Kept& entry) { return entry.window == client; })) {
-        return false;
+// Lifted: some window that is not a desktop window lies below one of ours.
+bool DesktopLayerStacking::desktopLayerIsLifted(const std::vector<unsigned long>& order) {
+    const auto highestKept = std::ranges::find_if(
+        order.rbegin(), order.rend(), [&](unsigned long client) { return isKept(client); });
+    return std::any_of(highestKept, order.rend(), [&](unsigned long client) {
+        return !isKept(client) && !isDesktopWindow(client);
+    });
+}
+
+void DesktopLayerStacking::setAside(bool newAside) {
+    if (newAside == aside) {
+        return;
     }
+    aside = newAside;
+    core::logInfo(aside ? "The desktop is shown above the other windows; the weather steps "
+                          "aside until it is not."
+                        : "The desktop is no longer shown; the weather is back.");
+    for (const Kept& ours : kept) {
+        ours.handlers.stepAside(aside);
+    }
+}
+
+bool DesktopLayerStacking::isKept(unsigned long client) const {
+    return std::ranges::any_of(kept, [&](const Kept& entry) { return entry.window == client; });
+}
+
+bool DesktopLayerStacking::isDesktopWindow(unsigned long client) {
     const auto known = desktopWindows.find(client);
     if (known != desktopWindows.end()) {
         return known->second;
@@ -121,9 +158,15 @@ bool DesktopLayerStacking::managerRestacks() const {
            supported.end();
 }
 
+bool DesktopLayerStacking::showsDesktop() const {
+    Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
+    const std::vector<unsigned long> showing =
+        windowProperty32(xDisplay, DefaultRootWindow(xDisplay), showingDesktopAtom, XA_CARDINAL, 1);
+    return !showing.empty() && showing.front() != 0;
+}
+
 void DesktopLayerStacking::restackAbove(unsigned long ours, unsigned long sibling) const {
     Display* xDisplay = GDK_DISPLAY_XDISPLAY(display);
-    const Window root = DefaultRootWindow(xDisplay);
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = ours;
@@ -132,7 +175,8 @@ void DesktopLayerStacking::restackAbove(unsigned long ours, unsigned long siblin
     message.xclient.data.l[0] = pagerSource;
     message.xclient.data.l[1] = long(sibling);
     message.xclient.data.l[2] = Above;
-    XSendEvent(xDisplay, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSendEvent(xDisplay, DefaultRootWindow(xDisplay), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
 } // namespace desktop

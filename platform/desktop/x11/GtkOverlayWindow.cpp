@@ -41,10 +41,17 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
     placeWindow();
     // The window exists on the server from the start, shown or not.
     gtk_widget_realize(window);
-    stacking.add(gtk_widget_get_window(window), [this] {
-        gtk_widget_hide(window);
-        updateMapping();
-    });
+    stacking.add(gtk_widget_get_window(window),
+                 DesktopLayerHandlers{.mapAnew =
+                                          [this] {
+                                              gtk_widget_hide(window);
+                                              updateMapping();
+                                          },
+                                      .stepAside =
+                                          [this](bool aside) {
+                                              steppedAside = aside;
+                                              updateMapping();
+                                          }});
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {
@@ -92,7 +99,7 @@ void GtkOverlayWindow::compositedChanged(GdkScreen*, gpointer self) {
 }
 
 void GtkOverlayWindow::updateMapping() {
-    mapWhenComposited(window, wanted ? Wanted::onScreen : Wanted::offScreen);
+    mapWhenComposited(window, wanted && !steppedAside ? Wanted::onScreen : Wanted::offScreen);
 }
 
 // A blanked screen, or one under a fullscreen window, shows nothing of the overlay, so there

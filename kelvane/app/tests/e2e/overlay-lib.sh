@@ -51,16 +51,33 @@ has_overlay_geometries() {
 # The virtual desktop's background colour, as `pixel` prints it.
 desktop_background="53 80 110"
 
-# weather_points X0 WIDTH HEIGHT : how many points of a 40-point grid over the upper left of
-# one monitor (where the clouds enter) show something other than the desktop's colour.
-weather_points() {
-  local x0="$1" width="$2" height="$3" points=() column row
+# The points of a 40-point grid over the upper left of one monitor (where the clouds enter).
+weather_grid() {
+  local x0="$1" width="$2" height="$3" column row
   for column in $(seq 0 7); do
     for row in $(seq 0 4); do
-      points+=($((x0 + width * (column + 1) / 60)) $((height * (row + 1) / 20)))
+      echo $((x0 + width * (column + 1) / 60)) $((height * (row + 1) / 20))
     done
   done
-  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel "${points[@]}" | grep -vcx "$desktop_background" || true
+}
+
+# weather_changes X0 WIDTH HEIGHT BEFORE AFTER : how many points of that grid differ between
+# two screenshots (PNG files), for desktops whose pictures are not a plain colour.
+weather_changes() {
+  local points
+  points="$(weather_grid "$1" "$2" "$3" | tr '\n' ' ')"
+  # shellcheck disable=SC2086 # the points are words
+  diff <("$KELVANE_TOOLS_DIR/kelvane-screenshot" --from "$4" --pixel $points) \
+    <("$KELVANE_TOOLS_DIR/kelvane-screenshot" --from "$5" --pixel $points) | grep -c '^>' || true
+}
+
+# weather_points X0 WIDTH HEIGHT : how many points of that grid show something other than the
+# desktop's colour.
+weather_points() {
+  local points
+  points="$(weather_grid "$1" "$2" "$3" | tr '\n' ' ')"
+  # shellcheck disable=SC2086 # the points are words
+  "$KELVANE_TOOLS_DIR/kelvane-screenshot" --pixel $points | grep -vcx "$desktop_background" || true
 }
 
 # The settings window: the process's viewable "Kelvane" window of 520 × 641 (the overlays

@@ -12,7 +12,13 @@ source "$here/overlay-lib.sh"
 
 read -ra kelvane_runner <<<"setpriv $KELVANE_DESKTOP_USER"
 desktop_owner="$(stat -c %u:%g "$HOME")"
-remote_input="$KELVANE_SOURCE_DIR/tests/session/tools/gnome-remote-input.py"
+# The desktop's user may not reach the build or the sources (a root-only checkout): what it
+# runs is copied into its home.
+cp -r "$KELVANE_BUNDLE_DIR" "$HOME/Kelvane.app"
+export KELVANE_BUNDLE_DIR="$HOME/Kelvane.app"
+remote_input="$HOME/gnome-remote-input.py"
+cp "$KELVANE_SOURCE_DIR/tests/session/tools/gnome-remote-input.py" "$remote_input"
+chown -R "$desktop_owner" "$HOME"
 capture_screen() {
   local shot="$XDG_RUNTIME_DIR/screen.png"
   "${kelvane_runner[@]}" gnome-screenshot -f "$shot"

@@ -85,11 +85,13 @@ stack_place() {
 
 window_types() { window_property "$1" _NET_WM_WINDOW_TYPE; }
 
-# Viewable windows of the Kelvane process by role, as hex ids.
+# Windows of the Kelvane process on screen, by role, as hex ids: viewable, and not hidden by
+# the window manager (mutter keeps hidden windows mapped, stacked beneath its own).
 kelvane_windows_of_role() {
   local role="$1" window name types
   for window in $(xdotool search --onlyvisible --pid "$kelvane" 2>/dev/null); do
     window="$(printf '0x%x' "$window")"
+    [[ "$(window_property "$window" _NET_WM_STATE)" != *_NET_WM_STATE_HIDDEN* ]] || continue
     types="$(window_types "$window")"
     name="$(window_property "$window" WM_NAME)"
     case "$role" in
@@ -145,6 +147,9 @@ expect_just_above_dock() {
   fail "dock snow window $snow is not just above a dock (below it: $below)"
 }
 
+# The lines of a list on one line.
+words() { tr '\n' ' ' <<<"$1"; }
+
 # check_stacking MOMENT : the order read from the server at that moment.
 check_stacking() {
   local moment="$1" desktops overlays cards ordinary snows snow
@@ -154,7 +159,8 @@ check_stacking() {
   ordinary="$(kelvane_windows_of_role ordinary)"
   snows="$(kelvane_windows_of_role dock-snow)"
   stack="$(stacking_bottom_first)"
-  note "$moment: desktop windows [$(echo $desktops)] overlays [$(echo $overlays)] cards [$(echo $cards)] ordinary [$(echo $ordinary)]"
+  note "$moment: desktop windows [$(words "$desktops")] overlays [$(words "$overlays")]" \
+    "cards [$(words "$cards")] ordinary [$(words "$ordinary")]"
   expect_below "$moment, desktop window under overlay" "$desktops" "$overlays"
   expect_below "$moment, overlay under card" "$overlays" "$cards"
   expect_below "$moment, card under ordinary window" "$cards" "$ordinary"
@@ -210,9 +216,13 @@ expect_untouched() {
   done < <(compared_windows)
 }
 
-# The weather is really on screen: clouds over the upper left of each monitor.
+# The weather is really on screen: clouds over the upper left of each monitor, against a
+# screenshot from before the shower.
 weather_shows() {
-  [ "$(weather_points 0 1920 1080)" -gt 0 ] && [ "$(weather_points 1920 1280 1024)" -gt 0 ]
+  local shot="$order_shots/weather.png"
+  capture_screen "$shot"
+  [ "$(weather_changes 0 1920 1080 "$order_shots/calm.png" "$shot")" -gt 0 ] &&
+    [ "$(weather_changes 1920 1280 1024 "$order_shots/calm.png" "$shot")" -gt 0 ]
 }
 
 has_card_menu() {
@@ -243,6 +253,11 @@ settings_click() {
   click_at $((x + $1)) $((y + $2))
 }
 
+# shellcheck disable=SC2317 # called through wait_for
+has_cards() { [ "$(kelvane_windows_of_role card | wc -l)" -eq 3 ]; }
+# shellcheck disable=SC2317 # called through wait_for
+has_overlay() { [ -n "$(kelvane_windows_of_role overlay)" ]; }
+
 window_named() {
   local window
   window="$(xdotool search --all --onlyvisible --pid "$kelvane" --name "$1" 2>/dev/null | head -1)"
@@ -257,15 +272,13 @@ close_window() {
 }
 
 check_window_order() {
-  local kelvane_program start_entry
+  local kelvane_program
   kelvane_program="$(kelvane_executable)"
   prepare_window_order_desktop
   "${kelvane_runner[@]}" "$kelvane_program" --kelvane-login >"$KELVANE_SESSION_DIR/kelvane.log" 2>&1 &
   kelvane=$!
   trap 'stop_process $kelvane' EXIT
-  has_cards() { [ "$(kelvane_windows_of_role card | wc -l)" -eq 3 ]; }
   wait_for 15 "three cards" has_cards
-  has_overlay() { [ -n "$(kelvane_windows_of_role overlay)" ]; }
   wait_for 15 "the walk's overlay" has_overlay
   check_stacking "start with the walk"
 
@@ -281,6 +294,7 @@ check_window_order() {
   # The clicked button keeps the focus ring: the pictures are taken after the click, before
   # the clouds that drift in from the left edge reach the windows.
   note "a click on the settings window's Snow button"
+  capture_screen "$order_shots/calm.png"
   settings_click 75 106
   xdotool mousemove 1700 700 2>/dev/null || true
   sleep 0.3
@@ -306,7 +320,9 @@ check_window_order() {
   read -r x y _ _ < <(window_geometry "$(card_named "System information")")
   click_at $((x + 100)) $((y + 60)) 3
   wait_for 5 "the card's menu" has_card_menu
-  press_key Escape
+  capture_screen "$order_shots/card-menu.png"
+  # A click beside the menu closes it, as a person does.
+  click_at 1500 950
   wait_for 5 "the card's menu to close" no_card_menu
 
   note "About"

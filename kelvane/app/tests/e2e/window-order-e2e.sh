@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kelvane's windows in their order on openbox with picom, the virtual desktop's own manager:
-# the weather below the cards, the cards below every ordinary window (window-order-lib.sh).
+# Kelvane's windows in their order on a window manager of the virtual desktop that needs
+# nothing of its own (openbox with picom, KWin): the weather below the cards, the cards below
+# every ordinary window (window-order-lib.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../../../tests/session/desktop-lib.sh
