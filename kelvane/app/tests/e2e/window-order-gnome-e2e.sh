@@ -17,7 +17,9 @@ desktop_owner="$(stat -c %u:%g "$HOME")"
 cp -r "$KELVANE_BUNDLE_DIR" "$HOME/Kelvane.app"
 export KELVANE_BUNDLE_DIR="$HOME/Kelvane.app"
 remote_input="$HOME/gnome-remote-input.py"
+monitors="$HOME/gnome-monitors.py"
 cp "$KELVANE_SOURCE_DIR/tests/session/tools/gnome-remote-input.py" "$remote_input"
+cp "$KELVANE_SOURCE_DIR/tests/session/tools/gnome-monitors.py" "$monitors"
 chown -R "$desktop_owner" "$HOME"
 capture_screen() {
   local shot="$XDG_RUNTIME_DIR/screen.png"
@@ -26,8 +28,9 @@ capture_screen() {
 }
 click_at() { "${kelvane_runner[@]}" "$remote_input" click "$1" "$2" "${3:-1}"; }
 press_key() { "${kelvane_runner[@]}" "$remote_input" key "$1"; }
-# The virtual monitors are fixed for the shell's life.
-skip_monitor_plug=yes
+# The shell names its virtual monitors Meta-0, Meta-1.
+unplug_right_monitor() { "${kelvane_runner[@]}" "$monitors" off Meta-1; }
+plug_right_monitor() { "${kelvane_runner[@]}" "$monitors" on; }
 
 # shellcheck source=window-order-lib.sh
 source "$here/window-order-lib.sh"

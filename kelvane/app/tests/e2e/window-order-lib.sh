@@ -15,7 +15,10 @@
 #   press_key KEY                        a key press (default: xdotool)
 #   after_first_checks                   run once the first shower was checked (e.g. start
 #                                        a desktop-icons window)
-# and may set skip_monitor_plug=yes where monitors cannot be plugged, kelvane_runner to the
+#   unplug_right_monitor, plug_right_monitor
+#                                        the right-hand monitor off and on again (default:
+#                                        the virtual desktop's DUMMY1)
+# and may set kelvane_runner to the
 # words that run a program as the desktop's user, and desktop_owner to the user:group that
 # owns the desktop's home.
 
@@ -26,7 +29,9 @@ declare -F capture_screen >/dev/null || capture_screen() { screenshot "$1"; }
 declare -F click_at >/dev/null || click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 declare -F press_key >/dev/null || press_key() { xdotool key "$1"; }
 declare -F after_first_checks >/dev/null || after_first_checks() { :; }
-skip_monitor_plug="${skip_monitor_plug:-no}"
+declare -F unplug_right_monitor >/dev/null || unplug_right_monitor() { unplug_monitor DUMMY1; }
+declare -F plug_right_monitor >/dev/null ||
+  plug_right_monitor() { plug_monitor DUMMY1 1280x1024_60 DUMMY0; }
 [ -n "${kelvane_runner+set}" ] || kelvane_runner=()
 
 # Kelvane's own wallpaper on the left monitor, so that the walkers and the sled cross it; the
@@ -342,15 +347,13 @@ check_window_order() {
   sleep 3
   check_stacking "wallpaper applied"
 
-  if [ "$skip_monitor_plug" != yes ]; then
-    note "unplugging and plugging the right monitor"
-    unplug_monitor DUMMY1
-    sleep 3
-    check_stacking "monitor unplugged"
-    plug_monitor DUMMY1 1280x1024_60 DUMMY0
-    sleep 4
-    check_stacking "monitor plugged again"
-  fi
+  note "unplugging and plugging the right monitor"
+  unplug_right_monitor
+  sleep 3
+  check_stacking "monitor unplugged"
+  plug_right_monitor
+  sleep 4
+  check_stacking "monitor plugged again"
 
   note "Show desktop and back"
   wmctrl -k on
