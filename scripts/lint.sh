@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a tracked C++ file is not formatted with the project's .clang-format, when a
-# shell script has a ShellCheck finding, or when the page's scripts fail their linter.
+# shell script has a ShellCheck finding, or when the page's scripts fail Prettier or ESLint.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -2,7 +2,7 @@
 // may send one: decoding never crashes, and what decodes encodes to a text that decodes to
 // the same settings.
 #include "fuzz/FuzzSupport.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto settings = kelvane::KelvaneWalkSettings::decode(fuzzing::text(data, size));

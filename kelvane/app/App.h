@@ -1,6 +1,11 @@
-// Kelvane's application controller: the start-up sequence, one overlay window with its scene
-// per screen, the wallpaper poll, the Christmas season, the walk setting, the on-demand
-// animation timer and the weather control's view of all of it. Main thread only.
+// Kelvane's application controller: the start-up sequence and quitting, one overlay window
+// with its scene per screen, the on-demand animation timer, the weather control's view of the
+// scenes, the status menu's and the settings window's actions, the global shortcuts' actions,
+// the wallpaper poll and applying or restoring the wallpapers, the Christmas season, the walk
+// and sled switches, the saver's settings and preview, start at login, what the dock part
+// measures, the About alert and the notices. The parts it is handed (dock, walk, settings
+// window, hot keys, saver, desklets, login item, text diagnostics) do the desktop work it
+// asks for. Main thread only.
 #pragma once
 
 #include "kelvane/app/AppParts.h"
@@ -9,11 +14,11 @@
 #include "kelvane/app/Overlay.h"
 #include "kelvane/app/StatusLine.h"
 #include "kelvane/app/UserNotices.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
 #include "kelvane/app/control/WeatherControl.h"
 #include "kelvane/app/control/WeatherTargets.h"
 #include "kelvane/scene/KelvaneScene.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/desktop/OverlayWindow.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/status/StatusItem.h"
@@ -71,13 +76,13 @@ public:
     SettingsFormState settingsState() const override;
     void settingsEvent(const core::FormEvent& event) override;
     // Actions of the walk and sled switches: store, tell the saver, apply to the scenes.
-    void changeWalk(bool on);
-    void changeSled(bool on);
+    void changeWalk(OnOff on);
+    void changeSled(OnOff on);
     // The screen saver's menu entries: its settings (after installing it) and the preview.
     void openSaverSettings();
     void showPreview();
     // The settings window's clock switch: stored and told to the saver and the preview.
-    void changeSaverClock(bool on);
+    void changeSaverClock(OnOff on);
     void occlusionChanged();
     void compositorChanged();
 
@@ -117,8 +122,8 @@ private:
     void tick();
     void advanceOverlay(Overlay& overlay, double seconds);
     void applyWalk(Overlay& overlay, std::optional<Travellers> wanted);
-    void storeWalkSwitch(const char* key, bool on);
-    void storeSaverSwitch(const char* key, bool on);
+    void storeWalkSwitch(const char* key, OnOff on);
+    void storeSaverSwitch(const char* key, OnOff on);
     void sliderChanged(const core::FormEvent& event);
     static void performDeskletEntry(App& app, const core::FormEvent& event);
     void timingChanged(const core::FormEvent& event);

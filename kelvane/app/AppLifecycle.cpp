@@ -1,6 +1,6 @@
 // App: construction, the start-up sequence, reopening and termination.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Log.h"
 
 namespace kelvane {

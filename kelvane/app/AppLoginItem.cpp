@@ -1,6 +1,6 @@
 // App: starting Kelvane at login, from the settings' checkbox.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 namespace kelvane {
 

@@ -1,7 +1,7 @@
 // App: the screen saver's settings and its preview window.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/scene/WallpaperGeometry.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 namespace kelvane {
 
@@ -22,13 +22,13 @@ void App::openSaverSettings() {
     }
 }
 
-void App::changeSaverClock(bool on) {
+void App::changeSaverClock(OnOff on) {
     storeSaverSwitch(KelvaneWalkSettings::clockKey, on);
 }
 
 // A switch that cannot be stored still applies for this run; the status line says why.
-void App::storeSaverSwitch(const char* key, bool on) {
-    if (auto stored = services.defaults.set(key, on); !stored) {
+void App::storeSaverSwitch(const char* key, OnOff on) {
+    if (auto stored = services.defaults.set(key, on == OnOff::on); !stored) {
         message.show(kelvaneText("Einstellung konnte nicht gespeichert werden: ",
                                  "Could not store the setting: ") +
                      stored.error().message);

@@ -1,7 +1,7 @@
 // App: one overlay per screen, rebuilt when the screens change, and the compositor that
 // transparent overlays depend on.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <map>
 

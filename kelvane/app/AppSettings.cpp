@@ -1,12 +1,21 @@
 // App: the settings window's state when it is built, and its controls' actions.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 #include "platform/core/Log.h"
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace kelvane {
+namespace {
+
+// What a checkbox was switched to.
+OnOff switched(const core::FormEvent& event) {
+    return event.checked ? OnOff::on : OnOff::off;
+}
+
+} // namespace
 
 void App::makeSettings() {
     parts.settings->make(*this);
@@ -39,44 +48,50 @@ SettingsFormState App::settingsState() const {
 
 void App::settingsEvent(const core::FormEvent& event) {
     using Handler = std::function<void(App&, const core::FormEvent&)>;
-    static const std::map<std::string, Handler, std::less<>> handlers{
-        {"changeLanguage",
+    static const std::map<std::string_view, Handler> handlers{
+        {settingsAction::changeLanguage,
          [](App& app, const core::FormEvent& e) {
              app.changeLanguage(e.selected == 1 ? Language::english : Language::german);
          }},
-        {"toggleAutomatic",
+        {settingsAction::toggleAutomatic,
          [](App& app, const core::FormEvent&) { app.weatherControl.toggleAutomatic(); }},
-        {"snowNow", [](App& app, const core::FormEvent&) { app.weatherControl.snowNow(); }},
-        {"cloudsNow", [](App& app, const core::FormEvent&) { app.weatherControl.cloudsNow(); }},
-        {"stopWeather", [](App& app, const core::FormEvent&) { app.weatherControl.stopWeather(); }},
-        {"sliderChanged", [](App& app, const core::FormEvent& e) { app.sliderChanged(e); }},
-        {"retainChanged",
-         [](App& app, const core::FormEvent& e) {
-             app.weatherControl.retainChanged(e.checked ? OnOff::on : OnOff::off);
-         }},
-        {"timingChanged", [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
-        {"applyWallpaper", [](App& app, const core::FormEvent&) { app.applyWallpaper(); }},
-        {"restoreWallpaper", [](App& app, const core::FormEvent&) { app.restoreWallpaper(); }},
-        {"changeWalk", [](App& app, const core::FormEvent& e) { app.changeWalk(e.checked); }},
-        {"changeSled", [](App& app, const core::FormEvent& e) { app.changeSled(e.checked); }},
-        {"changeSaverClock",
-         [](App& app, const core::FormEvent& e) { app.changeSaverClock(e.checked); }},
-        {"showPreview", [](App& app, const core::FormEvent&) { app.showPreview(); }},
-        {"openSaverSettings", [](App& app, const core::FormEvent&) { app.openSaverSettings(); }},
-        {"recordShortcut",
+        {settingsAction::snowNow,
+         [](App& app, const core::FormEvent&) { app.weatherControl.snowNow(); }},
+        {settingsAction::cloudsNow,
+         [](App& app, const core::FormEvent&) { app.weatherControl.cloudsNow(); }},
+        {settingsAction::stopWeather,
+         [](App& app, const core::FormEvent&) { app.weatherControl.stopWeather(); }},
+        {settingsAction::sliderChanged,
+         [](App& app, const core::FormEvent& e) { app.sliderChanged(e); }},
+        {settingsAction::retainChanged,
+         [](App& app, const core::FormEvent& e) { app.weatherControl.retainChanged(switched(e)); }},
+        {settingsAction::timingChanged,
+         [](App& app, const core::FormEvent& e) { app.timingChanged(e); }},
+        {settingsAction::applyWallpaper,
+         [](App& app, const core::FormEvent&) { app.applyWallpaper(); }},
+        {settingsAction::restoreWallpaper,
+         [](App& app, const core::FormEvent&) { app.restoreWallpaper(); }},
+        {settingsAction::changeWalk,
+         [](App& app, const core::FormEvent& e) { app.changeWalk(switched(e)); }},
+        {settingsAction::changeSled,
+         [](App& app, const core::FormEvent& e) { app.changeSled(switched(e)); }},
+        {settingsAction::changeSaverClock,
+         [](App& app, const core::FormEvent& e) { app.changeSaverClock(switched(e)); }},
+        {settingsAction::showPreview, [](App& app, const core::FormEvent&) { app.showPreview(); }},
+        {settingsAction::openSaverSettings,
+         [](App& app, const core::FormEvent&) { app.openSaverSettings(); }},
+        {settingsAction::recordShortcut,
          [](App& app, const core::FormEvent& e) {
              app.parts.hotKeys->recordShortcut(e.identifier);
          }},
-        {"showLicense", [](App& app, const core::FormEvent&) { app.showLicense(); }},
-        {"changeLoginItem",
-         [](App& app, const core::FormEvent& e) {
-             app.changeLoginItem(e.checked ? OnOff::on : OnOff::off);
-         }},
-        {"requestDockAccess",
+        {settingsAction::showLicense, [](App& app, const core::FormEvent&) { app.showLicense(); }},
+        {settingsAction::changeLoginItem,
+         [](App& app, const core::FormEvent& e) { app.changeLoginItem(switched(e)); }},
+        {settingsAction::requestDockAccess,
          [](App& app, const core::FormEvent&) { app.parts.dock->requestAccess(); }},
-        {std::string(deskletAction::toggle), performDeskletEntry},
-        {std::string(deskletAction::changeOption), performDeskletEntry},
-        {std::string(deskletAction::openTockwell), performDeskletEntry},
+        {deskletAction::toggle, performDeskletEntry},
+        {deskletAction::changeOption, performDeskletEntry},
+        {deskletAction::openTockwell, performDeskletEntry},
     };
     const auto found = handlers.find(event.action);
     if (found == handlers.end()) {

@@ -1,7 +1,7 @@
 // App: the walker and the sled on the application's own wallpapers, and which overlays that
 // keeps on screen.
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 namespace kelvane {
 namespace {
@@ -19,15 +19,15 @@ std::optional<Travellers> travellers(bool walk, bool sled) {
 
 } // namespace
 
-void App::changeWalk(bool on) {
+void App::changeWalk(OnOff on) {
     storeWalkSwitch(KelvaneWalkSettings::key, on);
 }
 
-void App::changeSled(bool on) {
+void App::changeSled(OnOff on) {
     storeWalkSwitch(KelvaneWalkSettings::sledKey, on);
 }
 
-void App::storeWalkSwitch(const char* key, bool on) {
+void App::storeWalkSwitch(const char* key, OnOff on) {
     storeSaverSwitch(key, on);
     applyWalkSetting();
 }

@@ -1,6 +1,6 @@
 #include "kelvane/desklets/DeskletCard.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "kelvane/desklets/DeskletKind.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 namespace kelvane {
 

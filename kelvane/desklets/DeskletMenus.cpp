@@ -1,7 +1,7 @@
 #include "kelvane/desklets/DeskletMenus.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/parts/DeskletsPart.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <array>
 #include <cmath>

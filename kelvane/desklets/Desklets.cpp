@@ -1,8 +1,8 @@
 #include "kelvane/desklets/Desklets.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/DeskletMenus.h"
 #include "kelvane/desklets/DeskletPlacement.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <cmath>

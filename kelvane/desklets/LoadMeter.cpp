@@ -1,6 +1,6 @@
 #include "kelvane/desklets/LoadMeter.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <tuple>

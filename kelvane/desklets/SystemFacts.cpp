@@ -1,7 +1,7 @@
 #include "kelvane/desklets/SystemFacts.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/FactTexts.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <cmath>
 #include <filesystem>

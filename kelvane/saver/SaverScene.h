@@ -3,12 +3,12 @@
 // travellers the walk settings ask for and the drifting clock.
 #pragma once
 
-#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/scene/CloudTexture.h"
 #include "kelvane/scene/KelvaneScene.h"
 #include "kelvane/scene/KelvaneWalk.h"
 #include "kelvane/scene/drawing/ClockText.h"
 #include "kelvane/scene/drawing/WalkSprites.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 #include "platform/core/Bundle.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // starts with them when Kelvane is not running. Holds the announced text unchanged.
 #pragma once
 
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/core/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "kelvane/app/control/AboutContent.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Files.h"
 
 #include <glib.h>

@@ -1,6 +1,6 @@
 #include "kelvane/app/control/SettingsForm.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <cmath>
 
@@ -12,12 +12,12 @@ using core::FormControlKind;
 using core::FormFrame;
 
 FormControl control(FormControlKind kind, FormFrame frame, std::string text,
-                    std::string action = {}) {
+                    std::string_view action = {}) {
     FormControl made;
     made.kind = kind;
     made.frame = frame;
     made.text = std::move(text);
-    made.action = std::move(action);
+    made.action = std::string(action);
     return made;
 }
 
@@ -25,13 +25,12 @@ FormControl label(FormFrame frame, std::string text) {
     return control(FormControlKind::label, frame, std::move(text));
 }
 
-FormControl button(FormFrame frame, std::string text, std::string action) {
-    return control(FormControlKind::button, frame, std::move(text), std::move(action));
+FormControl button(FormFrame frame, std::string text, std::string_view action) {
+    return control(FormControlKind::button, frame, std::move(text), action);
 }
 
-FormControl checkbox(FormFrame frame, std::string text, bool on, std::string action) {
-    FormControl made =
-        control(FormControlKind::checkbox, frame, std::move(text), std::move(action));
+FormControl checkbox(FormFrame frame, std::string text, bool on, std::string_view action) {
+    FormControl made = control(FormControlKind::checkbox, frame, std::move(text), action);
     made.checked = on;
     return made;
 }
@@ -43,7 +42,7 @@ void addHeader(std::vector<FormControl>& controls) {
     controls.push_back(heading);
     controls.push_back(label({280, 24, 85, 24}, kelvaneText("Sprache", "Language")));
     FormControl language =
-        control(FormControlKind::popup, {366, 18, 136, 30}, {}, "changeLanguage");
+        control(FormControlKind::popup, {366, 18, 136, 30}, {}, settingsAction::changeLanguage);
     language.items = {"Deutsch", "English"};
     language.selected = KelvaneLanguage::english() ? 1 : 0;
     language.accessibleName = kelvaneText("Sprache", "Language");
@@ -53,14 +52,16 @@ void addHeader(std::vector<FormControl>& controls) {
 
 void addWeather(std::vector<FormControl>& controls, const SettingsFormState& state) {
     FormControl weather = checkbox({22, 59, 470, 24}, state.shortcuts.automaticWeatherTitle,
-                                   state.automatic, "toggleAutomatic");
+                                   state.automatic, settingsAction::toggleAutomatic);
     weather.identifier = settingsControl::weather;
     weather.tooltip = state.shortcuts.automaticWeatherTooltip.value_or("");
     controls.push_back(weather);
-    controls.push_back(button({20, 91, 110, 30}, kelvaneText("Schnee", "Snow"), "snowNow"));
     controls.push_back(
-        button({136, 91, 138, 30}, kelvaneText("Schneewolken", "Snow clouds"), "cloudsNow"));
-    controls.push_back(button({280, 91, 105, 30}, kelvaneText("Beenden", "Stop"), "stopWeather"));
+        button({20, 91, 110, 30}, kelvaneText("Schnee", "Snow"), settingsAction::snowNow));
+    controls.push_back(button({136, 91, 138, 30}, kelvaneText("Schneewolken", "Snow clouds"),
+                              settingsAction::cloudsNow));
+    controls.push_back(
+        button({280, 91, 105, 30}, kelvaneText("Beenden", "Stop"), settingsAction::stopWeather));
 }
 
 void addSliders(std::vector<FormControl>& controls, const SettingsFormState& state) {
@@ -74,8 +75,8 @@ void addSliders(std::vector<FormControl>& controls, const SettingsFormState& sta
     for (int row = 0; row < 4; ++row) {
         const std::size_t index = std::size_t(row);
         controls.push_back(label({22, 137 + 33 * row, 171, 24}, labels[index]));
-        FormControl slider =
-            control(FormControlKind::slider, {194, 136 + 33 * row, 302, 24}, {}, "sliderChanged");
+        FormControl slider = control(FormControlKind::slider, {194, 136 + 33 * row, 302, 24}, {},
+                                     settingsAction::sliderChanged);
         slider.identifier = std::string(sliderSettings[index].key);
         slider.value = state.sliders[index];
         slider.minimum = minimums[index];
@@ -86,7 +87,7 @@ void addSliders(std::vector<FormControl>& controls, const SettingsFormState& sta
     controls.push_back(
         checkbox({22, 267, 470, 24},
                  kelvaneText("Schnee zwischen Schauern behalten", "Keep snow between showers"),
-                 state.retain, "retainChanged"));
+                 state.retain, settingsAction::retainChanged));
 }
 
 void addTimingRow(std::vector<FormControl>& controls, int row, const std::string& text,
@@ -96,8 +97,9 @@ void addTimingRow(std::vector<FormControl>& controls, int row, const std::string
     const std::array<int, 2> xs{194, 296};
     const std::array<const char*, 2> ends{", Minimum", ", Maximum"};
     for (std::size_t side = 0; side < 2; ++side) {
-        FormControl field = control(FormControlKind::field, {xs[side], y, 80, 24},
-                                    timingFieldText(fields[side].second), "timingChanged");
+        FormControl field =
+            control(FormControlKind::field, {xs[side], y, 80, 24},
+                    timingFieldText(fields[side].second), settingsAction::timingChanged);
         field.identifier = std::string(fields[side].first);
         field.accessibleName = text + ends[side];
         controls.push_back(field);
@@ -110,12 +112,12 @@ void addTimingRow(std::vector<FormControl>& controls, int row, const std::string
 void addPictureButtons(std::vector<FormControl>& controls) {
     controls.push_back(button({18, 370, 170, 30},
                               kelvaneText("Hintergrund anwenden", "Apply wallpaper"),
-                              "applyWallpaper"));
+                              settingsAction::applyWallpaper));
     controls.push_back(button({190, 370, 178, 30},
                               kelvaneText("Hintergrund zurücksetzen", "Restore wallpaper"),
-                              "restoreWallpaper"));
-    controls.push_back(
-        button({370, 370, 132, 30}, kelvaneText("Saver-Vorschau", "Saver preview"), "showPreview"));
+                              settingsAction::restoreWallpaper));
+    controls.push_back(button({370, 370, 132, 30}, kelvaneText("Saver-Vorschau", "Saver preview"),
+                              settingsAction::showPreview));
 }
 
 void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& state) {
@@ -127,9 +129,10 @@ void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& s
     const std::array<const char*, 2> names{"automatic", "toggle"};
     for (int index = 0; index < 2; ++index) {
         const auto title = state.shortcuts.buttonTitles.find(names[std::size_t(index)]);
-        FormControl shortcut = button(
-            {120 + 192 * index, 568, 190, 30},
-            title == state.shortcuts.buttonTitles.end() ? "" : title->second, "recordShortcut");
+        FormControl shortcut =
+            button({120 + 192 * index, 568, 190, 30},
+                   title == state.shortcuts.buttonTitles.end() ? "" : title->second,
+                   settingsAction::recordShortcut);
         shortcut.identifier = names[std::size_t(index)];
         shortcut.tooltip =
             kelvaneText("Klicken und die neue Tastenkombination drücken. Entf schaltet den "
@@ -143,27 +146,28 @@ void addShortcuts(std::vector<FormControl>& controls, const SettingsFormState& s
 void addWalkAndAbout(std::vector<FormControl>& controls, const SettingsFormState& state) {
     controls.push_back(checkbox({22, 445, 290, 24},
                                 kelvaneText("Winterspaziergang mit Hund", "Winter walk with dog"),
-                                state.walk, "changeWalk"));
+                                state.walk, settingsAction::changeWalk));
     FormControl sled =
         checkbox({22, 473, 290, 24}, kelvaneText("Rentierschlitten", "Reindeer sled"), state.sled,
-                 "changeSled");
+                 settingsAction::changeSled);
     sled.tooltip = kelvaneText("Zusammen mit dem Spaziergang wechseln sich beide ab.",
                                "Together with the walk, the two take turns.");
     controls.push_back(sled);
     FormControl clock = checkbox({318, 473, 190, 24},
                                  kelvaneText("Uhr im Bildschirmschoner", "Clock in screen saver"),
-                                 state.saverClock, "changeSaverClock");
+                                 state.saverClock, settingsAction::changeSaverClock);
     clock.tooltip =
         kelvaneText("Die wandernde Uhr des Bildschirmschoners.", "The saver's drifting clock.");
     controls.push_back(clock);
     controls.push_back(button({348, 443, 154, 30},
-                              kelvaneText("Über & Lizenz …", "About & license …"), "showLicense"));
+                              kelvaneText("Über & Lizenz …", "About & license …"),
+                              settingsAction::showLicense));
 }
 
 void addLoginAndDock(std::vector<FormControl>& controls, const SettingsFormState& state) {
     FormControl login =
         checkbox({22, 506, 470, 24}, kelvaneText("Beim Anmelden starten", "Start at login"),
-                 state.login, "changeLoginItem");
+                 state.login, settingsAction::changeLoginItem);
     login.identifier = settingsControl::login;
     login.tooltip = kelvaneText("Startet Kelvane in der Menüleiste, ohne Fenster oder Dock-Symbol.",
                                 "Starts Kelvane in the menu bar without a window or Dock icon.");
@@ -171,7 +175,7 @@ void addLoginAndDock(std::vector<FormControl>& controls, const SettingsFormState
     // The X display is trusted: there is no permission to ask for.
     FormControl permission =
         button({18, 534, 196, 30}, kelvaneText("Freigabe öffnen …", "Open permissions …"),
-               "requestDockAccess");
+               settingsAction::requestDockAccess);
     permission.identifier = settingsControl::dockPermission;
     permission.tooltip = kelvaneText("Öffnet Bedienungshilfen unter Datenschutz & Sicherheit.",
                                      "Opens Accessibility in Privacy & Security.");
@@ -192,7 +196,7 @@ void addSaverRow(std::vector<FormControl>& controls, const SettingsFormState& st
     controls.push_back(
         button({194, 406, 307, 30},
                kelvaneText("Bildschirmschoner-Einstellungen …", "Screen saver settings …"),
-               "openSaverSettings"));
+               settingsAction::openSaverSettings));
 }
 
 } // namespace

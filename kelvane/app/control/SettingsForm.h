@@ -13,6 +13,29 @@
 
 namespace kelvane {
 
+// The actions of the settings window's controls, dispatched by the application.
+namespace settingsAction {
+inline constexpr std::string_view changeLanguage = "changeLanguage";
+inline constexpr std::string_view toggleAutomatic = "toggleAutomatic";
+inline constexpr std::string_view snowNow = "snowNow";
+inline constexpr std::string_view cloudsNow = "cloudsNow";
+inline constexpr std::string_view stopWeather = "stopWeather";
+inline constexpr std::string_view sliderChanged = "sliderChanged";
+inline constexpr std::string_view retainChanged = "retainChanged";
+inline constexpr std::string_view timingChanged = "timingChanged";
+inline constexpr std::string_view applyWallpaper = "applyWallpaper";
+inline constexpr std::string_view restoreWallpaper = "restoreWallpaper";
+inline constexpr std::string_view showPreview = "showPreview";
+inline constexpr std::string_view recordShortcut = "recordShortcut";
+inline constexpr std::string_view changeWalk = "changeWalk";
+inline constexpr std::string_view changeSled = "changeSled";
+inline constexpr std::string_view changeSaverClock = "changeSaverClock";
+inline constexpr std::string_view showLicense = "showLicense";
+inline constexpr std::string_view changeLoginItem = "changeLoginItem";
+inline constexpr std::string_view requestDockAccess = "requestDockAccess";
+inline constexpr std::string_view openSaverSettings = "openSaverSettings";
+} // namespace settingsAction
+
 // Identifiers of the controls that other parts of the program update in place.
 namespace settingsControl {
 inline constexpr std::string_view weather = "weatherButton";

@@ -1,7 +1,7 @@
 #include "kelvane/app/control/ShortcutTexts.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/KelvaneShortcut.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 namespace kelvane {
 namespace {

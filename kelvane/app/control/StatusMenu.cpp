@@ -1,6 +1,6 @@
 #include "kelvane/app/control/StatusMenu.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 namespace kelvane {
 namespace {

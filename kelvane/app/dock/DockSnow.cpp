@@ -1,7 +1,7 @@
 #include "kelvane/app/dock/DockSnow.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/scene/DockSnowSurface.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <cmath>

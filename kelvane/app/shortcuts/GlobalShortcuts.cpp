@@ -1,6 +1,6 @@
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/keys/VirtualKeyCodes.h"
 

@@ -146,19 +146,19 @@ TEST_F(AppAnimation, TheWalkAndSledSwitchesAreStoredToldToTheSaverAndApplied) {
     const int syncsAtLaunch = saver->syncs;
     EXPECT_FALSE(walk);
 
-    application.changeSled(true);
+    application.changeSled(OnOff::on);
     EXPECT_TRUE(defaults.boolValue("kelvaneSledEnabled"));
     EXPECT_EQ(saver->syncs, syncsAtLaunch + 1);
     ASSERT_TRUE(scene(0).walk());
     EXPECT_FALSE(scene(1).walk()); // the other screen shows no picture of ours
     EXPECT_TRUE(application.isAnimating());
 
-    application.changeWalk(true);
+    application.changeWalk(OnOff::on);
     EXPECT_TRUE(defaults.boolValue("kelvaneWalkEnabled"));
     EXPECT_EQ(walkPart->sent, (std::vector{Travellers::sled, Travellers::walkersAndSled}));
 
-    application.changeSled(false);
-    application.changeWalk(false);
+    application.changeSled(OnOff::off);
+    application.changeWalk(OnOff::off);
     EXPECT_EQ(saver->syncs, syncsAtLaunch + 4);
     EXPECT_FALSE(scene(0).walk());
     EXPECT_FALSE(application.isAnimating());

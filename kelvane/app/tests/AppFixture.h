@@ -3,7 +3,6 @@
 #pragma once
 
 #include "kelvane/app/App.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/testing/FakeDeskletsPart.h"
 #include "kelvane/app/testing/FakeDockPart.h"
 #include "kelvane/app/testing/FakeHotKeysPart.h"
@@ -12,6 +11,7 @@
 #include "kelvane/app/testing/FakeSettingsWindowPart.h"
 #include "kelvane/app/testing/FakeTextDiagnosticsPart.h"
 #include "kelvane/app/testing/FakeWalkPart.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/tests/TemporaryFolder.h"

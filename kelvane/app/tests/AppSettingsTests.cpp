@@ -1,4 +1,7 @@
 #include "kelvane/app/tests/AppFixture.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
+
+#include <functional>
 
 namespace kelvane::testing {
 namespace {
@@ -115,6 +118,80 @@ TEST_F(AppSettings, TheStatusLineAndTheAutomaticCheckboxFollowInPlace) {
     EXPECT_EQ(settings->shownAutomatic, OnOff::on);
     application.statusLine().show("hello");
     EXPECT_EQ(settings->status, "hello");
+}
+
+// Each control that carries an action, sent as the window sends it, does what it shows.
+TEST_F(AppSettings, EveryControlWithAnActionReachesItsHandler) {
+    std::vector<desktop::TextAlert> alerts;
+    services.runAlert = [&alerts](const desktop::TextAlert& alert) { alerts.push_back(alert); };
+    App& application = launch();
+    using Sent = const core::FormEvent&;
+    const auto stored = [this](const char* key) {
+        return [this, key](Sent sent) { return defaults.boolValue(key) == sent.checked; };
+    };
+    const auto storedNumber = [this](Sent sent) {
+        return defaults.doubleValue(sent.identifier) == sent.value;
+    };
+    const auto shownText = [this](Sent sent) {
+        return settings->controlTexts.contains(sent.identifier);
+    };
+    const auto recording = [this](Sent sent) { return hotKeys->recorded == sent.identifier; };
+    const auto status = [this](std::string text) {
+        return [this, text](Sent) { return settings->status == text; };
+    };
+    // Keyed by the control's identifier, or its text where it has none.
+    const std::map<std::string_view, std::function<bool(Sent)>> reached{
+        {"language", [&](Sent) { return settings->made == 2; }},
+        {"weatherButton", [&](Sent) { return application.weather().automatic(); }},
+        {"Snow", [&](Sent) { return scene(0).snowfall(); }},
+        {"Snow clouds", [&](Sent) { return scene(0).isActive() && !scene(0).snowfall(); }},
+        {"Stop", [&](Sent) { return !application.anySceneActive(); }},
+        {"extent", storedNumber},
+        {"density", storedNumber},
+        {"intensity", storedNumber},
+        {"wind", storedNumber},
+        {"Keep snow between showers", stored("retain")},
+        {"durationMin", shownText},
+        {"durationMax", shownText},
+        {"pauseMin", shownText},
+        {"pauseMax", shownText},
+        // Outside a bundle there are no wallpapers to apply, and none were recorded.
+        {"Apply wallpaper", status("Could not set the wallpaper on 2 display(s).")},
+        {"Restore wallpaper", status("Could not restore any wallpapers.")},
+        {"Saver preview", [&](Sent) { return saver->preview.has_value(); }},
+        {"automatic", recording},
+        {"toggle", recording},
+        {"Winter walk with dog", stored(KelvaneWalkSettings::key)},
+        {"Reindeer sled", stored(KelvaneWalkSettings::sledKey)},
+        {"Clock in screen saver", stored(KelvaneWalkSettings::clockKey)},
+        {"About & license …", [&](Sent) { return alerts.size() == 1; }},
+        {"loginButton", [&](Sent) { return loginItem->current == LoginItemStatus::enabled; }},
+        {"dockPermissionButton", [&](Sent) { return dock->accessRequests == 1; }},
+        {"Screen saver settings …", [&](Sent) { return saver->settingsOpened == 1; }},
+    };
+    const std::vector<core::FormControl> controls = settings->form.controls;
+    std::size_t sentCount = 0;
+    for (const core::FormControl& item : controls) {
+        if (item.action.empty()) {
+            continue;
+        }
+        const std::string_view key = item.identifier.empty() ? item.text : item.identifier;
+        const auto check = reached.find(key);
+        ASSERT_NE(check, reached.end()) << key << " has no case";
+        core::FormEvent event;
+        event.action = item.action;
+        event.identifier = item.identifier;
+        event.checked = !item.checked;
+        event.selected = item.selected;
+        event.value = item.value + 7;
+        event.text = "30";
+        settings->controlTexts.clear();
+        settings->status.clear();
+        send(event);
+        EXPECT_TRUE(check->second(event)) << key << " sent " << item.action;
+        ++sentCount;
+    }
+    EXPECT_EQ(sentCount, reached.size()) << "a case for a control the window no longer has";
 }
 
 } // namespace

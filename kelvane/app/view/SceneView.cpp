@@ -1,7 +1,7 @@
 #include "kelvane/app/view/SceneView.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/scene/drawing/SceneRenderer.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "kelvane/desklets/drawing/DeskletCardPainter.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/scene/drawing/ClockText.h"
 #include "kelvane/scene/drawing/KelvaneTextCache.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/Desklets.h"
 #include "kelvane/desklets/tests/ScriptedLoadSources.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/testing/FakeDeskletWindow.h"
 #include "platform/desktop/testing/FakeScreenList.h"

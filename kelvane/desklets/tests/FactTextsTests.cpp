@@ -1,5 +1,5 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/FactTexts.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <gtest/gtest.h>
 

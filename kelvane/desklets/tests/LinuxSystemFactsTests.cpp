@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/LinuxSystemFacts.h"
 #include "kelvane/desklets/tests/FileTree.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Files.h"
 #include "platform/desktop/testing/FakeScreenList.h"
 

@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/LoadMeter.h"
 #include "kelvane/desklets/tests/ScriptedLoadSources.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <gtest/gtest.h>
 

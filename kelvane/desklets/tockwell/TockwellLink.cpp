@@ -1,8 +1,8 @@
 #include "kelvane/desklets/tockwell/TockwellLink.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/tockwell/TockwellCommand.h"
 #include "kelvane/desklets/tockwell/TockwellSchedule.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 

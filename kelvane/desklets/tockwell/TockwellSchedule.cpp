@@ -1,7 +1,7 @@
 #include "kelvane/desklets/tockwell/TockwellSchedule.h"
 
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/scene/drawing/ClockText.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Files.h"
 #include "tockwell/wake/LocalDateTime.h"
 #include "tockwell/wake/WakeGeneration.h"

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace tockwell {
@@ -188,7 +191,18 @@ TEST_F(ControlServerTest, ThousandsOfShortConnectionsLeaveItServing) {
 TEST_F(ControlServerTest, StopsCleanlyWhileAClientSendsNothing) {
     auto server = start();
     auto silent = connectOrFail(paths[0]);
-    server.reset();
+    // Time for the listener to take the connection up and wait for its byte.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Stopped on a thread that owns the server, so that a server waiting for the silent
+    // client fails the test instead of hanging the run.
+    auto stopped = std::make_shared<std::promise<void>>();
+    auto stoppedFuture = stopped->get_future();
+    std::thread([owned = std::move(server), stopped]() mutable {
+        owned.reset();
+        stopped->set_value();
+    }).detach();
+    ASSERT_EQ(stoppedFuture.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the server did not stop while a client sent nothing";
     EXPECT_TRUE(posted.take().empty());
 }
 

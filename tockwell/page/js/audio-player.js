@@ -222,7 +222,7 @@ var AudioPlayer = (function () {
     oscillators.forEach(function (oscillator) {
       try {
         oscillator.stop();
-      } catch (error) {
+      } catch {
         // An oscillator that has already ended refuses a second stop; nothing to do.
       }
     });

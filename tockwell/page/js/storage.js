@@ -16,7 +16,7 @@ var PageStorage = (function () {
       backend().setItem(testKey, testKey);
       backend().removeItem(testKey);
       return true;
-    } catch (error) {
+    } catch {
       return false;
     }
   }

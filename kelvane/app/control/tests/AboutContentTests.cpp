@@ -1,5 +1,5 @@
 #include "kelvane/app/control/AboutContent.h"
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 

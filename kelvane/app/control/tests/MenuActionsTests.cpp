@@ -1,7 +1,7 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/MenuActions.h"
 #include "kelvane/app/control/StatusMenu.h"
 #include "kelvane/app/control/tests/RecordingTargets.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/SettingsForm.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

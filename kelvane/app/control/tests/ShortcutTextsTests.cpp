@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/KelvaneShortcut.h"
 #include "kelvane/app/control/ShortcutTexts.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/StatusMenu.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <gtest/gtest.h>
 

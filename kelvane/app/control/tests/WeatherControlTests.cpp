@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/WeatherControl.h"
 #include "kelvane/app/control/tests/RecordingTargets.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

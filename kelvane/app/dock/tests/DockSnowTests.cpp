@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/dock/DockSnow.h"
 #include "kelvane/scene/DockSnowSurface.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/RandomSource.h"
 #include "platform/desktop/testing/FakeDockProbe.h"
 #include "platform/desktop/testing/FakeDockSnowWindow.h"

@@ -1,6 +1,6 @@
 // The settings window as GTK lays it out: every control where the form puts it.
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/SettingsForm.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/desktop/form/GtkFormWindow.h"
 
 #include <gtest/gtest.h>

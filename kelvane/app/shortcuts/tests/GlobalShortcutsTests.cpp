@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/app/control/KelvaneShortcut.h"
 #include "kelvane/app/shortcuts/GlobalShortcuts.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/TemporaryFolder.h"
 #include "platform/desktop/keys/VirtualKeyCodes.h"
 #include "platform/desktop/keys/testing/FakeHotKeyService.h"

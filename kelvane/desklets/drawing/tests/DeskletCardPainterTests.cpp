@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/drawing/DeskletCardPainter.h"
 #include "kelvane/scene/drawing/tests/SurfaceTesting.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <gtest/gtest.h>
 

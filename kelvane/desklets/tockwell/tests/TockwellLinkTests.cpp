@@ -1,7 +1,7 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/tests/FileTree.h"
 #include "kelvane/desklets/tockwell/TockwellLink.h"
 #include "kelvane/desklets/tockwell/tests/LocalListener.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/FakeEnvironment.h"
 
 #include <gtest/gtest.h>

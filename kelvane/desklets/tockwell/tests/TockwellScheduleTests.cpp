@@ -1,6 +1,6 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
 #include "kelvane/desklets/tests/FileTree.h"
 #include "kelvane/desklets/tockwell/TockwellSchedule.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/tests/FakeEnvironment.h"
 
 #include <cstdlib>

@@ -37,7 +37,8 @@ logged() { grep -qF "$1" "$log"; }
 logged_times() { [ "$(grep -cF "$2" "$log")" = "$1" ]; }
 click_at() { xdotool mousemove $((window_x + $1)) $((window_y + $2)) click 1; }
 # The page paints, opens panels and closes its editor in its own time (seconds on a loaded
-# machine), so every click waits for what the previous one brought up.
+# machine), so every click waits for what the previous one brought up. Each wait looks at
+# the point it then clicks: the buttons' edges move with the desktop's interface font.
 is_blue() {
   local red blue
   read -r red _ blue <<<"$(window_pixel "$TOCKWELL_WINDOW" "$1" "$2")"
@@ -56,14 +57,14 @@ wait_for 10 "the helper to log the disabled schedule" logged "Wake alarm cleared
 # Settings, "+ Add Alarm", a label, Save: the default alarm is 07:00 on weekdays.
 wait_for 30 "the page to show" pixel_differs_from 350 440 "$BACKGROUND"
 click_at 544 603
-wait_for 20 "the settings panel's blue \"+ Add Alarm\"" is_blue 516 91
+wait_for 20 "the settings panel's blue \"+ Add Alarm\"" is_blue 575 91
 click_at 575 91
-wait_for 20 "the alarm editor's blue \"Save\"" is_blue 498 575
+wait_for 20 "the alarm editor's blue \"Save\"" is_blue 526 575
 click_at 350 207
 xdotool type --delay 20 "Wake up"
 click_at 526 575
 wait_for 20 "the page to write the new alarm's schedule" schedule_enabled true
-wait_for 20 "the alarm editor to close" is_not_blue 498 575
+wait_for 20 "the alarm editor to close" is_not_blue 526 575
 
 next_wake=$(sed -n 's/^  "nextWake": "\(.*\)",$/\1/p' "$schedule")
 [[ $next_wake =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T07:00:00$ ]] || fail "nextWake is '$next_wake'"

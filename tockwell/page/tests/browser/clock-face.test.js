@@ -127,13 +127,13 @@ test("the editor saves a new alarm, edits it and deletes it", async () => {
 test("the editor closes on Escape and on the background, the panel on a click outside", async () => {
   const page = await session.open({ time: monday(6, 0) });
   await page.openNewAlarm();
-  await page.page.keyboard.press("Escape");
+  await page.pressEscape();
   assert.equal(await page.isEditorOpen(), false);
   await page.openNewAlarm();
-  await page.page.mouse.click(20, 20);
+  await page.clickAt(20, 20);
   assert.equal(await page.isEditorOpen(), false);
   assert.equal(await page.isSettingsOpen(), true, "closing the editor keeps the panel");
-  await page.page.mouse.click(20, 20);
+  await page.clickAt(20, 20);
   assert.equal(await page.isSettingsOpen(), false);
   await page.close();
 });

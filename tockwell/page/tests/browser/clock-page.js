@@ -153,6 +153,60 @@ class ClockPage {
     });
   }
 
+  async isDigitFontLoaded() {
+    return this.page.evaluate(() =>
+      Array.from(document.fonts).some((face) => face.family.includes("Orbitron") && face.status === "loaded"),
+    );
+  }
+
+  async pageZoom() {
+    return this.page.evaluate(() => document.documentElement.style.zoom);
+  }
+
+  async pressEscape() {
+    await this.page.keyboard.press("Escape");
+  }
+
+  async clickAt(x, y) {
+    await this.page.mouse.click(x, y);
+  }
+
+  // A press and release without moving, as a drag would begin.
+  async pressAt(x, y) {
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down();
+    await this.page.mouse.up();
+  }
+
+  async resizeViewport(width, height) {
+    await this.page.setViewportSize({ width, height });
+  }
+
+  // Real time, for what runs on the browser's own clock (CSS transitions).
+  async settle(milliseconds) {
+    await this.page.waitForTimeout(milliseconds);
+  }
+
+  // What a fake bridge recorded in window.nativeCalls, only the calls of command if given.
+  async nativeCalls(command) {
+    return this.page.evaluate((name) => window.nativeCalls.filter((call) => !name || call.command === name), command);
+  }
+
+  async setStoredText(key, text) {
+    await this.page.evaluate(([name, value]) => localStorage.setItem(name, value), [key, text]);
+  }
+
+  // The stored values whose keys contain part, read as JSON.
+  async storedValuesUnder(part) {
+    return this.page.evaluate(
+      (name) =>
+        Object.keys(localStorage)
+          .filter((key) => key.includes(name))
+          .map((key) => JSON.parse(localStorage.getItem(key))),
+      part,
+    );
+  }
+
   async clockBox() {
     return this.page.locator("#alarm-clock").boundingBox();
   }

@@ -57,10 +57,6 @@ function installFakeBridge() {
 
 const alarms = [{ id: "a", time: "07:00", label: "", enabled: true, repeatType: "recurring", days: ["di"] }];
 
-async function calls(page, command) {
-  return page.page.evaluate((name) => window.nativeCalls.filter((call) => !name || call.command === name), command);
-}
-
 const session = browserForTests(test);
 
 // The page on Monday 06:00 with the helper installed, once its start-up calls answered.
@@ -78,7 +74,7 @@ async function openWithInstalledHelper() {
 test("with no helper installed the schedule is never written", async () => {
   const page = await session.open({ time: monday(6, 0), alarms, initScript: installFakeBridge });
   await page.tick(1000);
-  assert.deepEqual(await calls(page, "set_menu_language"), [
+  assert.deepEqual(await page.nativeCalls("set_menu_language"), [
     { command: "set_menu_language", args: { language: "en" } },
   ]);
   assert.equal(await page.helperStatus(), "Not installed");
@@ -87,8 +83,8 @@ test("with no helper installed the schedule is never written", async () => {
   await page.saveEditor();
   await page.switchFirstAlarm();
   await page.tick(1000);
-  assert.ok((await calls(page, "is_wake_helper_installed")).length >= 3);
-  assert.deepEqual(await calls(page, "update_wake_schedule"), []);
+  assert.ok((await page.nativeCalls("is_wake_helper_installed")).length >= 3);
+  assert.deepEqual(await page.nativeCalls("update_wake_schedule"), []);
   await page.close();
 });
 
@@ -104,7 +100,7 @@ test("installing the helper shows it active and writes the schedule; a refused i
   assert.equal(await page.helperStatus(), "Active");
   assert.equal(await page.helperButtonText(), "Uninstall Helper");
   assert.equal(await page.isHelperDotInstalled(), true);
-  assert.deepEqual((await calls(page, "update_wake_schedule")).at(-1).args, {
+  assert.deepEqual((await page.nativeCalls("update_wake_schedule")).at(-1).args, {
     nextWake: "2026-01-12T07:00:00",
     alarmTime: "07:00",
     label: "Alarm",
@@ -112,7 +108,7 @@ test("installing the helper shows it active and writes the schedule; a refused i
   await page.clickHelperButton();
   await page.tick(100);
   assert.equal(await page.helperStatus(), "Not installed");
-  await page.page.evaluate(() => localStorage.setItem("fake-native", JSON.stringify({ refuseInstall: true })));
+  await page.setStoredText("fake-native", JSON.stringify({ refuseInstall: true }));
   await page.reload();
   await page.openSettings();
   await page.clickHelperButton();
@@ -126,7 +122,7 @@ test("installing the helper shows it active and writes the schedule; a refused i
 test("an installed helper is synchronised at start and its next wake shown", async () => {
   const page = await openWithInstalledHelper();
   assert.equal(await page.helperNextWake(), "Next wake: 2026-01-06T07:00:00");
-  assert.ok((await calls(page, "update_wake_schedule")).length >= 1);
+  assert.ok((await page.nativeCalls("update_wake_schedule")).length >= 1);
   await page.close();
 });
 
@@ -136,21 +132,21 @@ test("the power switch prevents sleep for 12 hours and renews every 10 hours", a
   assert.equal(await page.powerStatus(), "Prevents your computer from sleeping while an alarm is active");
   await page.setPreventSleep(true);
   assert.equal(await page.powerStatus(), "✓ Sleep is being prevented");
-  assert.deepEqual(await calls(page, "prevent_sleep"), [{ command: "prevent_sleep", args: { minutes: 720 } }]);
+  assert.deepEqual(await page.nativeCalls("prevent_sleep"), [{ command: "prevent_sleep", args: { minutes: 720 } }]);
   await page.tick(10 * 60 * 60 * 1000);
-  assert.equal((await calls(page, "prevent_sleep")).length, 2);
+  assert.equal((await page.nativeCalls("prevent_sleep")).length, 2);
   await page.setPreventSleep(false);
   await page.tick(10 * 60 * 60 * 1000);
-  assert.equal((await calls(page, "prevent_sleep")).length, 2);
+  assert.equal((await page.nativeCalls("prevent_sleep")).length, 2);
   await page.close();
 });
 
 test("the screen is woken 30 seconds before an alarm", async () => {
   const page = await session.open({ time: new Date(2026, 0, 6, 6, 59, 0), alarms, initScript: installFakeBridge });
   await page.tick(29 * 1000);
-  assert.deepEqual(await calls(page, "wake_screen"), []);
+  assert.deepEqual(await page.nativeCalls("wake_screen"), []);
   await page.tick(1000);
-  assert.equal((await calls(page, "wake_screen")).length, 1);
+  assert.equal((await page.nativeCalls("wake_screen")).length, 1);
   await page.close();
 });
 
@@ -159,22 +155,20 @@ test("the size fits the monitor: 150 % on 1440 × 875 becomes 130 % and 910 × 8
   await page.openSettings();
   await page.chooseScale(150);
   await page.tick(100);
-  assert.deepEqual((await calls(page, "window_set_size")).at(-1).args, { width: 910, height: 845 });
+  assert.deepEqual((await page.nativeCalls("window_set_size")).at(-1).args, { width: 910, height: 845 });
   assert.equal(await page.chosenScale(), "130");
-  assert.equal(await page.page.evaluate(() => document.documentElement.style.zoom), "1.3");
+  assert.equal(await page.pageZoom(), "1.3");
   await page.close();
 });
 
 test("the clock face starts a window drag, its buttons do not; quit closes the window", async () => {
   const page = await session.open({ time: monday(6, 0), initScript: installFakeBridge });
-  await page.page.mouse.move(350, 250);
-  await page.page.mouse.down();
-  await page.page.mouse.up();
-  assert.equal((await calls(page, "window_start_dragging")).length, 1);
+  await page.pressAt(350, 250);
+  assert.equal((await page.nativeCalls("window_start_dragging")).length, 1);
   await page.toggleTimeFormat();
-  assert.equal((await calls(page, "window_start_dragging")).length, 1);
+  assert.equal((await page.nativeCalls("window_start_dragging")).length, 1);
   await page.quit();
-  assert.equal((await calls(page, "window_close")).length, 1);
+  assert.equal((await page.nativeCalls("window_close")).length, 1);
   await page.close();
 });
 
@@ -182,7 +176,7 @@ test("a language change retranslates the next wake and a running install", async
   const page = await openWithInstalledHelper();
   await page.chooseLanguage("de");
   assert.equal(await page.helperNextWake(), "Nächstes Aufwachen: 2026-01-06T07:00:00");
-  await page.page.evaluate(() => localStorage.setItem("fake-native", JSON.stringify({ slowInstall: true })));
+  await page.setStoredText("fake-native", JSON.stringify({ slowInstall: true }));
   await page.reload();
   await page.openSettings();
   await page.clickHelperButton();
@@ -198,10 +192,10 @@ test("with an alarm switched on, quitting asks first; Hide hides, Quit closes", 
   assert.equal(await page.quitQuestion(), "Alarms will not ring while Tockwell is closed");
   await page.answerQuit("hide");
   assert.equal(await page.quitQuestion(), null);
-  assert.equal((await calls(page, "window_hide")).length, 1);
-  assert.deepEqual(await calls(page, "window_close"), []);
+  assert.equal((await page.nativeCalls("window_hide")).length, 1);
+  assert.deepEqual(await page.nativeCalls("window_close"), []);
   await page.quit();
   await page.answerQuit("quit");
-  assert.equal((await calls(page, "window_close")).length, 1);
+  assert.equal((await page.nativeCalls("window_close")).length, 1);
   await page.close();
 });

@@ -103,7 +103,7 @@ test("Escape stops the ringing alarm; a snooze switched off hides its button", a
   });
   await page.tick(2000);
   assert.equal(await page.isSnoozeOffered(), false);
-  await page.page.keyboard.press("Escape");
+  await page.pressEscape();
   assert.equal(await page.isRinging(), false);
   await page.close();
 });
@@ -116,11 +116,7 @@ test("a damaged stored list leaves a working clock and is kept", async () => {
   });
   assert.equal(await page.clockText(), "06:00");
   assert.equal(await page.nextAlarmText(), "No alarm set");
-  const kept = await page.page.evaluate(() =>
-    Object.keys(localStorage)
-      .filter((key) => key.includes("damaged"))
-      .map((key) => JSON.parse(localStorage.getItem(key))),
-  );
+  const kept = await page.storedValuesUnder("damaged");
   assert.deepEqual(kept, [damaged]);
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -6,7 +6,15 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const { browserForTests } = require("./clock-page.js");
 
-const PROFILES = ["blue", "amber", "red", "green", "mono"];
+// Each profile's digit colour, as the browser computes it.
+const DIGIT_COLOURS = {
+  blue: "rgb(79, 195, 247)",
+  amber: "rgb(255, 209, 128)",
+  red: "rgb(255, 138, 128)",
+  green: "rgb(165, 214, 167)",
+  mono: "rgb(238, 238, 238)",
+};
+const PROFILES = Object.keys(DIGIT_COLOURS);
 const alarms = [
   {
     id: "a",
@@ -23,10 +31,7 @@ const session = browserForTests(test);
 
 test("the digit font ships with the page", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 5, 42) });
-  const loaded = await page.page.evaluate(() =>
-    Array.from(document.fonts).some((face) => face.family.includes("Orbitron") && face.status === "loaded"),
-  );
-  assert.equal(loaded, true);
+  assert.equal(await page.isDigitFontLoaded(), true);
   const { fontFamily: family } = await page.digitStyle();
   assert.match(family, /^"?Orbitron"?, "SF Mono", monospace$/);
   await page.close();
@@ -39,7 +44,7 @@ test("every colour profile", async () => {
     await page.toggleSettings();
     await page.screenshot(`clock-${profile}`);
     const { color: digitColour } = await page.digitStyle();
-    assert.ok(digitColour.startsWith("rgb"), profile);
+    assert.equal(digitColour, DIGIT_COLOURS[profile], profile);
   }
   assert.deepEqual(page.errors, []);
   await page.close();
@@ -48,7 +53,7 @@ test("every colour profile", async () => {
 test("every size", async () => {
   const page = await session.open({ time: new Date(2026, 0, 5, 17, 8), alarms });
   for (const scale of [70, 100, 150]) {
-    await page.page.setViewportSize({ width: (700 * scale) / 100, height: (650 * scale) / 100 });
+    await page.resizeViewport((700 * scale) / 100, (650 * scale) / 100);
     await page.chooseScale(scale);
     await page.toggleSettings();
     await page.screenshot(`clock-scale-${scale}`);
@@ -68,7 +73,7 @@ test("settings, editor, ringing, night and German views", async () => {
   await page.screenshot("settings-lower");
   await page.openFirstAlarm();
   await page.screenshot("editor");
-  await page.page.keyboard.press("Escape");
+  await page.pressEscape();
   await page.toggleSettings();
   await page.tick(11000);
   assert.equal(await page.isRinging(), true);
@@ -78,11 +83,11 @@ test("settings, editor, ringing, night and German views", async () => {
   await page.screenshot("settings-german");
   await page.openFirstAlarm();
   await page.screenshot("editor-german");
-  await page.page.keyboard.press("Escape");
+  await page.pressEscape();
   await page.toggleSettings();
   await page.screenshot("clock-german");
   await page.showNight(0.35);
-  await page.page.waitForTimeout(1100);
+  await page.settle(1100);
   await page.screenshot("clock-night");
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -71,7 +71,10 @@ test("patterns: alternate, ascending wrap-around, random draws from the list", (
   context.AudioPlayer.playAlarm("morning-birds", { duration: 0 });
   clock.advance(150 * 40);
   const birdNotes = new Set([1047, 1175, 1319, 1397]);
-  assert.ok(frequencies(audio.contexts[2]).every((frequency) => birdNotes.has(frequency)));
+  const drawn = frequencies(audio.contexts[2]);
+  assert.equal(drawn.length, 41);
+  assert.ok(drawn.every((frequency) => birdNotes.has(frequency)));
+  assert.ok(new Set(drawn).size > 1, "draws, not one note over and over");
 });
 
 test("each note rises to 0.8 in 0.02 s, falls to 0 at 80 % of the step and stops there", () => {

@@ -31,12 +31,6 @@ function pageWithDocument(storage) {
   return { ...page, document };
 }
 
-function keyPaths(table, prefix = "") {
-  return Object.entries(table).flatMap(([key, value]) =>
-    typeof value === "string" ? [prefix + key] : keyPaths(value, prefix + key + "."),
-  );
-}
-
 test("lookup falls back to English, then to the key; values fill their names", () => {
   const { context } = loadPage();
   const { I18n } = context;

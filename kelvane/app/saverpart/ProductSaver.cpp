@@ -1,7 +1,7 @@
-#include "kelvane/app/saver/ProductSaver.h"
+#include "kelvane/app/saverpart/ProductSaver.h"
 
-#include "kelvane/app/saver/BundledSaver.h"
-#include "kelvane/app/saver/GtkSaverPreview.h"
+#include "kelvane/app/saverpart/BundledSaver.h"
+#include "kelvane/app/saverpart/GtkSaverPreview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Process.h"
 

@@ -1,7 +1,7 @@
-#include "kelvane/app/saver/SaverInstaller.h"
+#include "kelvane/app/saverpart/SaverInstaller.h"
 
-#include "kelvane/app/control/KelvaneWalkSettings.h"
-#include "kelvane/app/saver/SaverVersion.h"
+#include "kelvane/app/saverpart/SaverVersion.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 #include <cerrno>
 #include <fcntl.h>

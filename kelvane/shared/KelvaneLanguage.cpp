@@ -1,4 +1,4 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"

@@ -3,7 +3,7 @@
 // only hides it, so it is reused.
 #pragma once
 
-#include "kelvane/app/saver/SaverPreview.h"
+#include "kelvane/app/saverpart/SaverPreview.h"
 #include "kelvane/saver/SaverScene.h"
 #include "kelvane/scene/drawing/SceneRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "kelvane/app/saver/GtkSaverPreview.h"
+#include "kelvane/app/saverpart/GtkSaverPreview.h"
 
 #include "platform/core/RandomSource.h"
 

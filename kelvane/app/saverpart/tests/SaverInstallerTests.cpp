@@ -1,4 +1,4 @@
-#include "kelvane/app/saver/tests/SaverBundleFixture.h"
+#include "kelvane/app/saverpart/tests/SaverBundleFixture.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "kelvane/app/saver/SaverVersion.h"
+#include "kelvane/app/saverpart/SaverVersion.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 // version and an executable with the given contents.
 #pragma once
 
-#include "kelvane/app/saver/SaverInstaller.h"
+#include "kelvane/app/saverpart/SaverInstaller.h"
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 

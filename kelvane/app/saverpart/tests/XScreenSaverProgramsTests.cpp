@@ -1,4 +1,4 @@
-#include "kelvane/app/saver/XScreenSaverPrograms.h"
+#include "kelvane/app/saverpart/XScreenSaverPrograms.h"
 #include "platform/core/Files.h"
 #include "platform/core/tests/TemporaryFolder.h"
 

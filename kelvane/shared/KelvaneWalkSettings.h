@@ -3,7 +3,7 @@
 // which also accepts the shorter texts of earlier versions.
 #pragma once
 
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 // points, snowing for as long as the window exists.
 #pragma once
 
-#include "kelvane/app/control/KelvaneWalkSettings.h"
 #include "kelvane/app/parts/SaverPart.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 namespace kelvane {
 

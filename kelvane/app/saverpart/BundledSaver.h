@@ -4,8 +4,8 @@
 #pragma once
 
 #include "kelvane/app/parts/SaverPart.h"
-#include "kelvane/app/saver/SaverInstaller.h"
-#include "kelvane/app/saver/SaverPreview.h"
+#include "kelvane/app/saverpart/SaverInstaller.h"
+#include "kelvane/app/saverpart/SaverPreview.h"
 #include "platform/core/DefaultsStore.h"
 #include "platform/desktop/DistributedNotifications.h"
 

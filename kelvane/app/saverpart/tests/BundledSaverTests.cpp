@@ -1,6 +1,6 @@
-#include "kelvane/app/saver/BundledSaver.h"
-#include "kelvane/app/saver/XScreenSaverPrograms.h"
-#include "kelvane/app/saver/tests/SaverBundleFixture.h"
+#include "kelvane/app/saverpart/BundledSaver.h"
+#include "kelvane/app/saverpart/XScreenSaverPrograms.h"
+#include "kelvane/app/saverpart/tests/SaverBundleFixture.h"
 #include "platform/desktop/testing/FakeDistributedNotifications.h"
 
 namespace kelvane {

@@ -1,4 +1,4 @@
-#include "kelvane/app/control/KelvaneWalkSettings.h"
+#include "kelvane/shared/KelvaneWalkSettings.h"
 
 #include <gtest/gtest.h>
 

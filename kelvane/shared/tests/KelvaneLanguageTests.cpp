@@ -1,4 +1,4 @@
-#include "kelvane/app/control/KelvaneLanguage.h"
+#include "kelvane/shared/KelvaneLanguage.h"
 #include "platform/core/Files.h"
 #include "platform/core/tests/FakeEnvironment.h"
 #include "platform/core/tests/TemporaryFolder.h"
