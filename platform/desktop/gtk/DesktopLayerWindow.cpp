@@ -3,9 +3,9 @@
 namespace desktop {
 namespace {
 
-// Window managers raise a kept-below UTILITY window of a window group with the group's
-// ordinary windows (the settings window, a preview), so each such window is a group of its
-// own.
+// Mutter lifts a kept-below UTILITY window of a window group to the layer of the group's
+// ordinary windows (the settings window, a preview) and above them, so each such window is a
+// group of its own.
 void standAlone(GtkWidget* window, gpointer) {
     GdkWindow* native = gtk_widget_get_window(window);
     gdk_window_set_group(native, native);

@@ -307,6 +307,10 @@ check_window_order() {
   wait_for 20 "weather on both monitors" weather_shows
   sleep 15
   check_stacking "shower"
+  # Each from its monitor's top (a manager that keeps windows off its top bar would push a
+  # kept-below one down), but for the bottom row.
+  expect_equal "$(kelvane_overlay_geometries "$kelvane" | tr '\n' ';')" \
+    "0 0 1920 1079;1920 0 1280 1023;" "overlay geometries"
   expect_untouched shower
 
   note "another launch with --shower during the shower"
