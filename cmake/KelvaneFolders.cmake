@@ -3,8 +3,8 @@
 # kelvane_chosen_folders(OUT)
 #   The folders of kelvane_folders that KELVANE_COMPONENTS names (all of them when it is
 #   empty) and every folder those need, by kelvane_needs_<folder>, in the order of
-#   kelvane_folders; the test folders only with BUILD_TESTING. A name that is no folder stops
-#   the configure.
+#   kelvane_folders; the test folders only with BUILD_TESTING (the virtual desktop's tools
+#   also with KELVANE_SESSION_TOOLS). A name that is no folder stops the configure.
 #
 # kelvane_check_folder_needs()
 #   After the folders are added: a target that links or depends on one of the project's
@@ -33,7 +33,8 @@ function(kelvane_chosen_folders out)
   endwhile()
   set(chosen "")
   foreach(folder IN LISTS kelvane_folders)
-    if(NOT folder IN_LIST needed OR (NOT BUILD_TESTING AND folder IN_LIST kelvane_test_folders))
+    if(NOT folder IN_LIST needed OR (NOT BUILD_TESTING AND folder IN_LIST kelvane_test_folders
+                                     AND NOT (folder STREQUAL "tests/session" AND KELVANE_SESSION_TOOLS)))
       continue()
     endif()
     if(NOT folder IN_LIST wanted)

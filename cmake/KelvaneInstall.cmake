@@ -11,12 +11,15 @@ function(kelvane_install_with_prefix)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TEMPLATE;DESTINATION" "")
   get_filename_component(name ${arg_TEMPLATE} NAME)
   string(REGEX REPLACE "\\.in$" "" name ${name})
+  # Written into the build at install time, when the prefix is known, then installed with
+  # file(INSTALL) so that install_manifest.txt lists it like every other file.
+  set(staged ${CMAKE_CURRENT_BINARY_DIR}/with-prefix/${name})
   install(CODE "
     file(READ \"${arg_TEMPLATE}\" text)
     string(REPLACE \"@PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" text \"\${text}\")
-    set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${arg_DESTINATION}/${name}\")
-    message(STATUS \"Installing: \${target}\")
-    file(WRITE \"\${target}\" \"\${text}\")
+    file(WRITE \"${staged}\" \"\${text}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${arg_DESTINATION}\" TYPE FILE
+      FILES \"${staged}\")
   ")
 endfunction()
 

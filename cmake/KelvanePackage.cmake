@@ -2,7 +2,10 @@
 # that the package holds exactly what `cmake --install` puts under /usr:
 #   cmake --build BUILD --target package   (or: cd BUILD && cpack -G DEB)
 # dpkg-shlibdeps computes the libraries' dependencies from the programs; the commands the
-# programs run (and the plugins GTK and WebKit load) are named below.
+# programs run and the plugins GTK loads are named below, unless a computed one brings them
+# already (WebKitGTK depends on GStreamer's base and good plugins). What only an optional
+# feature needs is recommended: XScreenSaver for the screen saver, pkexec (with polkit) for
+# installing the wake helper, a colour emoji font for the page's texts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvane)
 set(CPACK_PACKAGE_VENDOR "The Kelvane developers")
@@ -19,8 +22,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "systemd, xdg-utils, pkexec, librsvg2-common, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, polkitd")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "systemd, xdg-utils, librsvg2-common")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver, pkexec, fonts-noto-color-emoji")
+if(KELVANE_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVANE_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian and npm packages that building, running and testing need (with
-# --programs, building and running alone). Idempotent: packages already present are
-# skipped, so a second run is quick.
+# Installs the Debian and npm packages that building, running and testing need. Idempotent:
+# packages already present are skipped, so a second run is quick.
+#   --programs         only what building, installing and running the programs needs
+#   --virtual-desktop  that and the virtual desktop, in which scripts/run.sh runs Kelvane
+#                      when there is no display
 set -euo pipefail
 
-# --programs: only what building, installing and running the programs needs (no test tools).
 scope=all
 case "${1:-}" in
   "") ;;
   --programs) scope=programs ;;
+  --virtual-desktop) scope=virtual-desktop ;;
   *)
-    echo "usage: install-deps.sh [--programs]" >&2
+    echo "usage: install-deps.sh [--programs | --virtual-desktop]" >&2
     exit 2
     ;;
 esac
@@ -23,23 +25,27 @@ program_packages=(
   libx11-dev libxfixes-dev libxrandr-dev libxext-dev libxss-dev libxdamage-dev
   libayatana-appindicator3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev
   # what the programs run: the alarm sounds' GStreamer elements and audio sinks, the SVG
-  # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wake the
-  # screen), and the administrator prompt that installs the wake helper (pkexec; the
+  # loader of the tray icon, systemd-inhibit (keep awake), xdg-screensaver (wakes the
+  # screen where the display is not X11), and the administrator prompt that installs the wake helper (pkexec; the
   # desktop's polkit agent shows it)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good librsvg2-common systemd xdg-utils
   pkexec
+)
+desktop_packages=(
+  # the virtual desktop of the tests and of the headless run
+  xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xauth
+  openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
+  fonts-dejavu-core fonts-noto-color-emoji
 )
 test_packages=(
   # checks and unit tests
   clang-format shellcheck googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang-14 cannot compile our C++23, clang-19 with its libFuzzer can
   clang-19 libclang-rt-19-dev
-  # the install and package tests
-  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream
-  # the virtual desktop of the tests and of the headless run
-  xserver-xorg-core xserver-xorg-video-dummy xserver-xorg-input-libinput xvfb xauth
-  openbox picom tint2 plank xdotool x11-utils x11-xserver-utils dbus dbus-bin
-  fonts-dejavu-core fonts-noto-color-emoji
+  # the install and package tests (devscripts: hardening-check)
+  desktop-file-utils file libxml2-utils dpkg-dev lintian appstream devscripts
+  # a plain X server (Xvfb)
+  xvfb
   # the other window managers the window-order tests run: xfwm4 and Xfce's desktop-icons
   # window, KWin on X11, GNOME Shell headless with XWayland and its screenshot tool; wmctrl
   # shows the desktop as a panel's button does
@@ -57,6 +63,9 @@ test_packages=(
   chromium
 )
 packages=("${program_packages[@]}")
+if [ "$scope" != programs ]; then
+  packages+=("${desktop_packages[@]}")
+fi
 if [ "$scope" = all ]; then
   packages+=("${test_packages[@]}")
 fi
@@ -75,7 +84,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
   as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
 fi
 
 # Node.js and npm come with the machine or from NodeSource; Debian's npm package

@@ -3,18 +3,33 @@
 # On a desktop (DISPLAY reachable) it runs there until you quit it from its tray menu or
 # press Ctrl+C. Without a display it runs inside the project's virtual desktop for a while
 # and leaves screenshots in ./screenshots (KELVANE_RUN_SECONDS sets how long, default 30).
-# Further arguments go to Kelvane.
+# Further arguments go to Kelvane. It installs and builds only what running needs (the
+# programs, and the virtual desktop when there is no display); scripts/test.sh the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+# A display that answers; where xdpyinfo is not installed, DISPLAY alone decides.
+display_reachable() {
+  [ -n "${DISPLAY:-}" ] || return 1
+  if command -v xdpyinfo >/dev/null; then
+    xdpyinfo >/dev/null 2>&1
+  fi
+}
 
-build_dir="$PWD/build/default"
+if display_reachable; then
+  scripts/install-deps.sh --programs
+  on_display=true
+else
+  scripts/install-deps.sh --virtual-desktop
+  on_display=false
+fi
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$(nproc)"
+
+build_dir="$PWD/build/run"
 kelvane="$build_dir/Kelvane.app/Contents/bin/Kelvane"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ "$on_display" = true ]; then
   exec "$kelvane" --shower "$@"
 fi
 

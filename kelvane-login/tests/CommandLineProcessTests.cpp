@@ -10,6 +10,8 @@ TEST(KelvaneLoginCommandLine, HelpVersionAndWrongArgumentsStartNothing) {
         {
             {{"--help"}, 0, "Usage:\n  KelvaneLogin [OPTION…]", ""},
             {{"--version"}, 0, "KelvaneLogin " KELVANE_VERSION "\n", ""},
+            {{"--version", "extra"}, 2, "", "Unexpected argument “extra”"},
+            {{"-h"}, 0, "Usage:\n  KelvaneLogin [OPTION…]", ""},
             {{"--now"}, 2, "", "KelvaneLogin: Unknown option --now\nTry “KelvaneLogin --help”"},
             {{"Kelvane"}, 2, "", "Unexpected argument “Kelvane”"},
         });

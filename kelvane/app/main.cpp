@@ -2,9 +2,11 @@
 // show its settings), no taskbar entry, running until the session ends or it is told to quit.
 #include "kelvane/app/KelvaneProgram.h"
 #include "kelvane/app/LaunchOptions.h"
+#include "platform/core/Bundle.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/desktop/gtk/ProgramIcon.h"
 
 #include <filesystem>
 #include <glib-unix.h>
@@ -89,6 +91,13 @@ void withdrawGlSetting(GApplication*, gpointer setHere) {
     }
 }
 
+// The settings window, the preview and the About dialog show the launcher's snowflake.
+void useKelvaneIcon(GApplication*, gpointer) {
+    const auto bundle = core::Bundle::main();
+    desktop::useProgramIcon(kelvane::kelvaneBundleIdentifier,
+                            bundle ? bundle->resource("kelvane-snowflake", "svg") : std::nullopt);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +121,7 @@ int main(int argc, char** argv) {
         gtk_application_new(kelvane::kelvaneBundleIdentifier, G_APPLICATION_HANDLES_COMMAND_LINE);
     g_signal_connect(application, "startup", G_CALLBACK(withdrawGlSetting),
                      glSettingSetHere ? application : nullptr);
+    g_signal_connect(application, "startup", G_CALLBACK(useKelvaneIcon), nullptr);
     g_signal_connect(application, "command-line", G_CALLBACK(commandLine), &entry);
     g_signal_connect(application, "shutdown", G_CALLBACK(shutdown), &entry);
     g_unix_signal_add(SIGTERM, quitOnSignal, application);

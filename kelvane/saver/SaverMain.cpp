@@ -1,6 +1,6 @@
 // Kelvane's screen saver, a hack for the XScreenSaver daemon:
 //
-//   kelvane-saver [--root] [--window-id N]
+//   kelvane-saver [--root] [--window-id N] [--help] [--version]
 //
 // It draws into the window named by --window-id, else by $XSCREENSAVER_WINDOW, else into the
 // root window, until that window is gone or it is told to end.
@@ -13,11 +13,17 @@
 int main(int argumentCount, char** argumentValues) {
     using namespace kelvane;
     core::setLogProgramName("kelvane-saver");
-    const auto target =
-        saverTarget(std::vector<std::string>(argumentValues + 1, argumentValues + argumentCount),
-                    core::processEnvironment());
+    const std::vector<std::string> arguments(argumentValues + 1, argumentValues + argumentCount);
+    // Checked before the display is opened, so that --help works anywhere.
+    const core::ProgramDescription description = saverCommandLine(KELVANE_VERSION);
+    if (const auto status =
+            core::answerCommandLine(description, withDoubleDashes(description, arguments))) {
+        return *status;
+    }
+    const auto target = saverTarget(arguments, core::processEnvironment());
     if (!target) {
-        std::fprintf(stderr, "kelvane-saver: %s\nusage: kelvane-saver [--root] [--window-id N]\n",
+        std::fprintf(stderr,
+                     "kelvane-saver: %s\nTry “kelvane-saver --help” for more information.\n",
                      target.error().message.c_str());
         return 2;
     }

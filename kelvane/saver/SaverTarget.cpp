@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace kelvane {
 namespace {
@@ -27,6 +28,26 @@ bool isOption(std::string_view argument, std::string_view name) {
 }
 
 } // namespace
+
+core::ProgramDescription saverCommandLine(std::string version) {
+    return {"kelvane-saver",
+            std::move(version),
+            "Kelvane's screen saver for XScreenSaver: its scene in the daemon's window.",
+            {{"root", "Draw into the daemon's window, else into the root window (the default)"},
+             {"window-id", "Draw into that window (decimal or 0x-hex)", "N"}}};
+}
+
+std::vector<std::string> withDoubleDashes(const core::ProgramDescription& program,
+                                          std::vector<std::string> arguments) {
+    for (std::string& argument : arguments) {
+        for (const core::CommandLineOption& option : program.options) {
+            if (argument == "-" + option.longName) {
+                argument = "--" + option.longName;
+            }
+        }
+    }
+    return arguments;
+}
 
 std::expected<SaverTarget, core::Error> saverTarget(const std::vector<std::string>& arguments,
                                                     const core::EnvironmentLookup& environment) {

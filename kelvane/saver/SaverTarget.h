@@ -4,6 +4,7 @@
 // same as nothing. Single-dash spellings are accepted too, as hacks traditionally do.
 #pragma once
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/Error.h"
 #include "platform/core/Paths.h"
 
@@ -21,6 +22,15 @@ struct SaverTarget {
 
     friend bool operator==(const SaverTarget&, const SaverTarget&) = default;
 };
+
+// The saver's options, its summary and its version, for checking a command line before the
+// saver starts (core::answerCommandLine).
+core::ProgramDescription saverCommandLine(std::string version);
+
+// The arguments with the single-dash spellings of the program's options written with two
+// dashes, as the option parser reads them.
+std::vector<std::string> withDoubleDashes(const core::ProgramDescription& program,
+                                          std::vector<std::string> arguments);
 
 // Fails for an unknown argument or a window id that is not a positive number.
 std::expected<SaverTarget, core::Error> saverTarget(const std::vector<std::string>& arguments,

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a packager checks it: CPack builds it from this build's install
-# rules, lintian finds no error, its AppStream metainfo validates, and the unpacked
-# package runs `kelvane --version` and `tockwell --version`. Only in CI (CI=true), never on
+# rules, lintian finds no error, its AppStream metainfo and its launchers (with their
+# actions) validate, every program is hardened, the copyright file holds the bundled font's
+# licence, the optional features' programs are recommended, each picture is shipped once,
+# and the unpacked package runs `kelvane --version` and `tockwell --version`. Only in CI (CI=true), never on
 # a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
 # leaving none of its files behind.
 set -euo pipefail
@@ -28,6 +30,37 @@ for metainfo in "$scratch"/root/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     fail "${metainfo##*/} does not validate: $(cat "$scratch/appstream.log")"
 done
+for entry in "$scratch"/root/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" >"$scratch/desktop.log" 2>&1 ||
+    fail "${entry##*/} does not validate: $(cat "$scratch/desktop.log")"
+done
+for action in local.kelvane.app:snow-now local.kelvane.app:settings local.chronelle.clock:show-clock; do
+  entry="$scratch/root/usr/share/applications/${action%%:*}.desktop"
+  grep -qx "\[Desktop Action ${action#*:}\]" "$entry" || fail "${entry##*/} lacks the ${action#*:} action"
+done
+
+# Control-flow protection cannot be checked: Debian 12's own start files (crt1.o, crti.o)
+# lack the property, so no program linked there carries it, however it was compiled.
+while read -r program; do
+  hardening-check --nocfprotection "$program" >"$scratch/hardening.log" 2>&1 ||
+    fail "${program#"$scratch"/root} is not hardened: $(grep -v ': yes' "$scratch/hardening.log")"
+done < <(find "$scratch/root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
+
+copyright="$scratch/root/usr/share/doc/kelvane/copyright"
+for line in '^License: OFL-1.1$' '^ SIL OPEN FONT LICENSE Version 1.1' '^ TERMINATION$'; do
+  grep -q "$line" "$copyright" || fail "the copyright file lacks the font's licence ($line)"
+done
+
+recommends=$(dpkg-deb -f "$package" Recommends)
+for program in xscreensaver pkexec; do
+  [[ ", $recommends," == *", $program,"* ]] || fail "Recommends lacks $program: $recommends"
+  [[ ", $(dpkg-deb -f "$package" Depends)," != *", $program,"* ]] || fail "$program is a hard dependency"
+done
+
+copies=$(find "$scratch/root" -type f \( -name '*.png' -o -name '*.jpg' \) -exec sha256sum {} + |
+  sort | uniq -w 64 -D | sed 's|.*/usr/|/usr/|')
+[ -z "$copies" ] || fail "pictures shipped more than once: $copies"
+
 version=$(dpkg-deb -f "$package" Version)
 for starter in kelvane:Kelvane tockwell:Tockwell; do
   name=${starter%%:*} program=${starter#*:}

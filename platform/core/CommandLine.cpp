@@ -27,29 +27,46 @@ CommandLineAnswer usageError(const ProgramDescription& program, const std::strin
                 " --help” for more information.\n"};
 }
 
+// Where GLib writes what it read of one option: a switch's flag or an option's value. Only
+// whether they were given matters here; the program reads the values itself.
+struct OptionSlot {
+    OptionSlot() = default;
+    ~OptionSlot() { g_free(value); }
+    OptionSlot(const OptionSlot&) = delete;
+    OptionSlot& operator=(const OptionSlot&) = delete;
+
+    gboolean given = FALSE;
+    gchar* value = nullptr;
+};
+
+GOptionEntry optionEntry(const CommandLineOption& option, char shortName, OptionSlot& slot) {
+    const bool takesValue = !option.valueName.empty();
+    return {option.longName.c_str(),
+            shortName,
+            G_OPTION_FLAG_NONE,
+            takesValue ? G_OPTION_ARG_STRING : G_OPTION_ARG_NONE,
+            takesValue ? static_cast<gpointer>(&slot.value) : static_cast<gpointer>(&slot.given),
+            option.description.c_str(),
+            takesValue ? option.valueName.c_str() : nullptr};
+}
+
 } // namespace
 
 std::optional<CommandLineAnswer> checkCommandLine(const ProgramDescription& program,
                                                   const std::vector<std::string>& arguments) {
-    // GLib writes the flags through these; the parser gets its help and version as flags of
-    // its own so that it never prints or exits by itself.
-    std::vector<gboolean> given(program.options.size() + 2, FALSE);
+    // The parser gets its help and version as switches of its own so that it never prints
+    // or exits by itself.
+    const CommandLineOption help{"help", "Show this help and exit"};
+    const CommandLineOption version{"version", "Show the version and exit"};
+    std::vector<OptionSlot> slots(program.options.size() + 2);
     std::vector<GOptionEntry> entries;
-    const auto addEntry = [&](const std::string& longName, const std::string& description,
-                              gboolean* value) {
-        entries.push_back({longName.c_str(), 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, value,
-                           description.c_str(), nullptr});
-    };
     for (std::size_t index = 0; index < program.options.size(); ++index) {
-        addEntry(program.options[index].longName, program.options[index].description,
-                 &given[index]);
+        entries.push_back(optionEntry(program.options[index], 0, slots[index]));
     }
-    const std::string help = "help", helpText = "Show this help and exit";
-    const std::string version = "version", versionText = "Show the version and exit";
-    gboolean& helpGiven = given[program.options.size()];
-    gboolean& versionGiven = given[program.options.size() + 1];
-    addEntry(help, helpText, &helpGiven);
-    addEntry(version, versionText, &versionGiven);
+    OptionSlot& helpSlot = slots[program.options.size()];
+    OptionSlot& versionSlot = slots[program.options.size() + 1];
+    entries.push_back(optionEntry(help, 'h', helpSlot));
+    entries.push_back(optionEntry(version, 0, versionSlot));
     entries.push_back({});
 
     ContextHandle context(g_option_context_new(nullptr));
@@ -78,7 +95,10 @@ std::optional<CommandLineAnswer> checkCommandLine(const ProgramDescription& prog
         g_error_free(error);
         return usageError(program, message);
     }
-    if (helpGiven) {
+    if (!remaining.empty()) {
+        return usageError(program, "Unexpected argument “" + remaining.front() + "”");
+    }
+    if (helpSlot.given) {
         std::string text = takeText(g_option_context_get_help(context.get(), TRUE, nullptr));
         // GLib names the program after g_get_prgname(), which is not ours to set here.
         const std::string usage = "Usage:\n  " + program.name + " [OPTION…]\n";
@@ -87,11 +107,8 @@ std::optional<CommandLineAnswer> checkCommandLine(const ProgramDescription& prog
         }
         return CommandLineAnswer{0, text, ""};
     }
-    if (versionGiven) {
+    if (versionSlot.given) {
         return CommandLineAnswer{0, program.name + " " + program.version + "\n", ""};
-    }
-    if (!remaining.empty()) {
-        return usageError(program, "Unexpected argument “" + remaining.front() + "”");
     }
     return std::nullopt;
 }

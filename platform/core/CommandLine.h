@@ -1,6 +1,7 @@
 // A program's command line checked with GLib's option parser before anything else runs, so
-// that it needs no display: --help and --version are answered on standard output with
-// status 0, an unknown option or a stray argument is named on standard error with status 2.
+// that it needs no display: --help (-h) and --version are answered on standard output with
+// status 0, an unknown option or a stray argument is named on standard error with status 2
+// (also beside --help or --version, so that a mistyped command line never passes as right).
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@ namespace core {
 struct CommandLineOption {
     std::string longName; // without the leading dashes
     std::string description;
+    std::string valueName = {}; // the value it takes, as the help shows it; empty for a switch
 };
 
 struct ProgramDescription {

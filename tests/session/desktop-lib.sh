@@ -82,6 +82,23 @@ window_property() {
   xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'
 }
 
+# The icons a window carries for taskbars (_NET_WM_ICON) that have a visible pixel, as
+# "WIDTHxHEIGHT" words on one line.
+window_icon_sizes() {
+  xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^[^=]*= //p' | tr -d ' ' |
+    tr ',' '\n' | awk '
+      state == 0 { width = $1; state = 1; next }
+      state == 1 { height = $1; left = width * height; visible = 0; state = left > 0 ? 2 : 0; next }
+      {
+        if ($1 >= 16777216) visible++ # an alpha above zero
+        if (--left == 0) {
+          if (visible > 0) sizes = sizes (sizes == "" ? "" : " ") width "x" height
+          state = 0
+        }
+      }
+      END { print sizes }'
+}
+
 window_depth() {
   "$KELVANE_TOOLS_DIR/kelvane-xquery" depth "$1"
 }

@@ -41,6 +41,12 @@ bool sameContents(const fs::path& left, const fs::path& right) {
                       std::istreambuf_iterator<char>(rightFile));
 }
 
+// A link whose target is gone, such as one to a Kelvane that was removed or moved.
+bool isDanglingLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error)) && !fs::exists(path, error);
+}
+
 // A saver bundle at that path, or none when nothing is there or it is not ours.
 std::optional<core::Bundle> installedSaver(const fs::path& folder) {
     auto bundle = core::Bundle::open(folder);
@@ -108,7 +114,11 @@ std::expected<SaverInstall, core::Error> stageAndMove(const fs::path& source,
         return std::unexpected(fileSystemError(error, staging.path));
     }
     const fs::path staged = staging.path / saverBundleName;
-    fs::copy(source, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    // By its full path, so that the link holds wherever Kelvane was started from.
+    const fs::path target = fs::canonical(source, error);
+    if (!error) {
+        fs::create_directory_symlink(target, staged, error);
+    }
     if (error) {
         return std::unexpected(fileSystemError(error, staged));
     }
@@ -117,7 +127,7 @@ std::expected<SaverInstall, core::Error> stageAndMove(const fs::path& source,
         if (error) {
             return std::unexpected(fileSystemError(error, destination));
         }
-        return SaverInstall::copied;
+        return SaverInstall::linked;
     }
     return swapIn(staged, destination);
 }
@@ -159,7 +169,7 @@ std::expected<SaverInstall, core::Error> installBundledSaver(const SaverLocation
     if (error) {
         return std::unexpected(fileSystemError(error, locations.userFolder));
     }
-    if (exists) {
+    if (exists && !isDanglingLink(destination)) {
         const auto installed = installedSaver(destination);
         if (!installed) {
             return std::unexpected(systemError(std::errc::file_exists, destination));

@@ -8,7 +8,9 @@ namespace {
 const ProgramDescription sample{"Sample",
                                 "1.2.3",
                                 "Does one thing.",
-                                {{"shower", "Let it snow at once"}, {"quiet", "Say less"}}};
+                                {{"shower", "Let it snow at once"},
+                                 {"quiet", "Say less"},
+                                 {"window-id", "Draw into that window", "N"}}};
 
 struct Row {
     std::vector<std::string> arguments;
@@ -22,13 +24,19 @@ TEST(CommandLineTests, AnswersHelpVersionAndWrongArgumentsAndLetsTheRestRun) {
         {{}, std::nullopt, "", ""},
         {{"--shower"}, std::nullopt, "", ""},
         {{"--quiet", "--shower"}, std::nullopt, "", ""},
+        {{"--window-id", "0x2a"}, std::nullopt, "", ""},
+        {{"--window-id=42", "--quiet"}, std::nullopt, "", ""},
         {{"--help"}, 0, "Usage:\n  Sample [OPTION…]\n", ""},
+        {{"-h"}, 0, "Usage:\n  Sample [OPTION…]\n", ""},
         {{"--shower", "--help"}, 0, "--shower", ""},
         {{"--version"}, 0, "Sample 1.2.3\n", ""},
         {{"--bogus"}, 2, "", "Sample: Unknown option --bogus\nTry “Sample --help”"},
         {{"-x"}, 2, "", "Unknown option -x"},
         {{"picture.png"}, 2, "", "Unexpected argument “picture.png”"},
         {{"--", "--shower"}, 2, "", "Unexpected argument “--shower”"},
+        {{"--version", "extra"}, 2, "", "Unexpected argument “extra”"},
+        {{"--help", "extra"}, 2, "", "Unexpected argument “extra”"},
+        {{"--window-id"}, 2, "", "Missing argument for --window-id"},
     };
     for (const Row& row : rows) {
         std::string line;
@@ -52,7 +60,7 @@ TEST(CommandLineTests, AnswersHelpVersionAndWrongArgumentsAndLetsTheRestRun) {
 TEST(CommandLineTests, TheHelpListsEveryOptionWithItsDescriptionAndTheSummary) {
     const std::string help = checkCommandLine(sample, {"--help"})->output;
     for (const char* expected : {"Does one thing.", "--shower", "Let it snow at once", "--quiet",
-                                 "Say less", "--help", "--version"}) {
+                                 "Say less", "--window-id=N", "-h, --help", "--version"}) {
         EXPECT_NE(help.find(expected), std::string::npos) << expected << " in\n" << help;
     }
 }

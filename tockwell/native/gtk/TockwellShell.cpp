@@ -3,6 +3,7 @@
 #include "platform/core/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Process.h"
+#include "platform/desktop/gtk/ProgramIcon.h"
 #include "tockwell/native/Language.h"
 #include "tockwell/native/gtk/ApplicationMenu.h"
 #include "tockwell/native/gtk/PageView.h"
@@ -11,6 +12,9 @@
 
 namespace tockwell {
 namespace {
+
+// The launcher's icon, which the build also puts into the bundle's resources.
+constexpr const char* clockIconName = "tockwell-clock.svg";
 
 std::expected<std::filesystem::path, core::Error> findResourcesFolder() {
     auto bundle = core::Bundle::main();
@@ -72,6 +76,9 @@ int TockwellShell::run(const std::string& programName, std::vector<ControlListen
 
 void TockwellShell::onStartup(GApplication*, gpointer self) {
     auto* shell = static_cast<TockwellShell*>(self);
+    desktop::useProgramIcon(bundleIdentifier, shell->resources
+                                                  ? std::optional(*shell->resources / clockIconName)
+                                                  : std::nullopt);
     installMenuActions(shell->application,
                        [shell](MenuAction action) { shell->onMenuAction(action); });
     shell->installRingingActions();

@@ -23,10 +23,19 @@ protected:
     }
 };
 
-TEST_F(SaverInstallerTest, CopiesTheBundleWhenNoSaverIsInstalled) {
-    EXPECT_EQ(installBundledSaver(locations), SaverInstall::copied);
+TEST_F(SaverInstallerTest, LinksTheBundleWhenNoSaverIsInstalled) {
+    EXPECT_EQ(installBundledSaver(locations), SaverInstall::linked);
+    ASSERT_TRUE(fs::is_symlink(destination()));
+    EXPECT_EQ(fs::read_symlink(destination()), fs::canonical(locations.source));
     EXPECT_EQ(installedExecutable(), "new build");
-    EXPECT_TRUE(fs::exists(destination() / "Contents/Info.json"));
+    expectNoStagingLeft();
+}
+
+TEST_F(SaverInstallerTest, ReplacesALinkToAKelvaneThatIsGone) {
+    fs::create_directories(locations.userFolder);
+    fs::create_directory_symlink(root / "removed/Kelvane.saver", destination());
+    EXPECT_EQ(installBundledSaver(locations), SaverInstall::replaced);
+    EXPECT_EQ(fs::read_symlink(destination()), fs::canonical(locations.source));
     expectNoStagingLeft();
 }
 
@@ -51,6 +60,9 @@ TEST_F(SaverInstallerTest, UpdatesAnInstalledCopyOnlyWhenItIsOlderOrDiffers) {
         makeBundle(destination(), testCase.version, testCase.executable);
         EXPECT_EQ(installBundledSaver(locations), testCase.expected) << testCase.what;
         EXPECT_EQ(installedExecutable(), testCase.executableAfterwards) << testCase.what;
+        // An older copy of the whole bundle gives way to a link.
+        EXPECT_EQ(fs::is_symlink(destination()), testCase.expected == SaverInstall::replaced)
+            << testCase.what;
         expectNoStagingLeft();
     }
 }
@@ -61,7 +73,7 @@ TEST_F(SaverInstallerTest, ACurrentCopyForAllUsersIsEnoughOtherwiseTheUserGetsOn
     EXPECT_FALSE(fs::exists(locations.userFolder));
 
     makeBundle(locations.systemFolder / saverBundleName, "1.8", "old build");
-    EXPECT_EQ(installBundledSaver(locations), SaverInstall::copied);
+    EXPECT_EQ(installBundledSaver(locations), SaverInstall::linked);
     EXPECT_EQ(installedExecutable(), "new build");
 }
 

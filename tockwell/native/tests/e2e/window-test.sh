@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tockwell's window: labelled "main", 700 × 650, frameless, fixed size, transparent, visible
-# and focused, showing the page; the page's clock drags it and its power button closes it.
+# and focused, with the launcher's clock as its icon, showing the page; the page's clock drags it and its power button closes it.
 set -euo pipefail
 # shellcheck source=../../../../tests/session/desktop-lib.sh
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
@@ -18,6 +18,9 @@ entry="$KELVANE_SOURCE_DIR/tockwell/native/install/local.chronelle.clock.desktop
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 expect_equal "$(window_property "$window" WM_CLASS)" "\"$class\", \"$class\"" "window class"
 expect_equal "$(window_depth "$window")" 32 "depth of a transparent window"
+# Taskbars show the clock, from the bundle's picture here since the build installs no
+# icons (GTK's generic icon would be one of 48 pixels).
+expect_equal "$(window_icon_sizes "$window")" "16x16 24x24 32x32 48x48 64x64 128x128" "window icons"
 # Motif hints with the decorations flag set and no decorations.
 expect_equal "$(window_property "$window" _MOTIF_WM_HINTS)" "0x2, 0x0, 0x0, 0x0, 0x0" "frame"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
