@@ -28,4 +28,8 @@ if(KELVANE_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVANE_HOMEPAGE}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The wake helper ships in the package (tockwell/helper): its maintainer scripts stop and
+# disable it on removal and remove its folders on purge.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  "${PROJECT_SOURCE_DIR}/packaging/maintainer/postinst;${PROJECT_SOURCE_DIR}/packaging/maintainer/prerm;${PROJECT_SOURCE_DIR}/packaging/maintainer/postrm")
 include(CPack)

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path root = fuzzing::scratchFolder() / "helper";
     tockwell::HelperOptions options;
     options.dataFolder = root / "data";
+    options.logFolder = options.dataFolder;
     options.rtcAlarm = root / "wakealarm";
     options.adjtime = root / "adjtime";
     fuzzing::plantFile(options.adjtime,

@@ -24,6 +24,21 @@ core::Size wallpaperSize(const desktop::Screen& screen, const std::vector<deskto
     return screen.frame.size;
 }
 
+// The saved picture as a local path, or why it cannot be put back: a URL of another computer,
+// or something other than a file in its place (a pipe there would stall the reader for good).
+std::expected<std::filesystem::path, std::string> restorablePicture(const std::string& url) {
+    const auto picture = core::pathFromFileUrl(url);
+    if (!picture) {
+        return std::unexpected(url + " is not a file on this computer");
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(*picture, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return std::unexpected(picture->string() + " is not a picture file");
+    }
+    return *picture;
+}
+
 } // namespace
 
 void App::applyWallpaper() {
@@ -99,8 +114,10 @@ void App::restoreWallpaper() {
         if (found == records.pictures.end()) {
             continue;
         }
-        const auto picture = core::pathFromFileUrl(found->second);
+        const auto picture = restorablePicture(found->second);
         if (!picture) {
+            core::logError("Could not restore the wallpaper on " + screen.displayKey + ": " +
+                           picture.error());
             continue;
         }
         const auto options = records.options.find(key);

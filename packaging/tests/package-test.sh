@@ -3,9 +3,11 @@
 # rules, lintian finds no error, its AppStream metainfo and its launchers (with their
 # actions) validate, every program is hardened, the copyright file holds the bundled font's
 # licence, the optional features' programs are recommended, each picture is shipped once,
-# and the unpacked package runs `kelvane --version` and `tockwell --version`. Only in CI (CI=true), never on
-# a person's machine, is it also installed with dpkg, run from /usr/bin and removed again,
-# leaving none of its files behind.
+# the wake helper's unit runs the helper it ships, and the unpacked package runs `kelvane --version` and `tockwell --version`. Only in CI
+# (CI=true), never on a person's machine, is it also installed with dpkg, run from /usr/bin,
+# its wake helper enabled as Tockwell's "Wake from Sleep" does it (the bundle's install.sh
+# as root), and purged again, leaving none of its files, the helper's folders or its
+# enabling behind.
 set -euo pipefail
 build_dir=${1:?usage: package-test.sh BUILD_DIR}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvane-package.XXXXXX")
@@ -26,6 +28,11 @@ lintian --fail-on error "$package" >"$scratch/lintian.log" 2>&1 ||
 grep -v 'root privileges' "$scratch/lintian.log" || true
 
 dpkg-deb -x "$package" "$scratch/root"
+# The wake helper is the package's: its unit runs the helper the package ships.
+helper_unit="$scratch/root/usr/lib/systemd/system/local.tockwell.wake-helper.service"
+[ -f "$helper_unit" ] || fail "the package has no unit for the wake helper"
+helper=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$helper_unit")
+[ -x "$scratch/root$helper" ] || fail "the wake helper's unit runs $helper, which the package lacks"
 for metainfo in "$scratch"/root/usr/share/metainfo/*.metainfo.xml; do
   appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 ||
     fail "${metainfo##*/} does not validate: $(cat "$scratch/appstream.log")"
@@ -80,10 +87,32 @@ if [ "${CI:-}" = true ]; then
       fail "the installed $name --version failed"
     fi
   done
-  dpkg -r kelvane >>"$scratch/dpkg.log" 2>&1 || fail "dpkg -r failed"
+  unit=local.tockwell.wake-helper.service
+  wants=/etc/systemd/system/multi-user.target.wants/$unit
+  helpers=/usr/lib/kelvane/Kelvane.app/Contents/Helpers/Tockwell.app/Contents/Resources/helpers
+  helper_failure=""
+  if ! bash "$helpers/install.sh" >"$scratch/helper.log" 2>&1; then
+    helper_failure="install.sh failed: $(tail -3 "$scratch/helper.log")"
+  elif [ ! -L "$wants" ]; then
+    helper_failure="install.sh did not enable the packaged $unit"
+  elif [ -e /usr/local/bin/TockwellWakeHelper ] || [ -e "/etc/systemd/system/$unit" ]; then
+    helper_failure="install.sh copied the helper although the package ships it"
+  elif [ "$(stat -c %a /var/lib/tockwell)" != 1777 ] || [ "$(stat -c %a /var/log/tockwell)" != 755 ]; then
+    helper_failure="the helper's folders have the wrong modes"
+  fi
+  if [ -d /var/lib/tockwell ]; then
+    echo '{"nextWake": null, "enabled": false}' >/var/lib/tockwell/schedule.json
+  fi
+  dpkg --purge kelvane >>"$scratch/dpkg.log" 2>&1 || fail "dpkg --purge failed"
+  [ -z "$helper_failure" ] || fail "$helper_failure"
   while read -r file; do
-    [ ! -e "$file" ] || fail "dpkg -r left $file behind"
+    [ ! -e "$file" ] || fail "dpkg --purge left $file behind"
   done <"$scratch/files"
-  echo "package-test: installed, ran and removed $(wc -l <"$scratch/files") files"
+  for left in "$wants" /var/lib/tockwell /var/log/tockwell; do
+    if [ -e "$left" ] || [ -L "$left" ]; then
+      fail "dpkg --purge left $left behind"
+    fi
+  done
+  echo "package-test: installed, ran, enabled the wake helper and purged $(wc -l <"$scratch/files") files"
 fi
 echo "package-test: $(basename "$package"), $(du -h "$package" | cut -f1)"

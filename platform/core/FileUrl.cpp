@@ -15,8 +15,13 @@ std::string fileUrl(const std::filesystem::path& absolute) {
 }
 
 std::optional<std::filesystem::path> pathFromFileUrl(const std::string& url) {
-    gchar* filename = g_filename_from_uri(url.c_str(), nullptr, nullptr);
-    if (!filename) {
+    gchar* host = nullptr;
+    gchar* filename = g_filename_from_uri(url.c_str(), &host, nullptr);
+    // "file://otherhost/..." names a file on another computer, not the local path.
+    const bool local = host == nullptr || g_strcmp0(host, "localhost") == 0;
+    g_free(host);
+    if (!filename || !local) {
+        g_free(filename);
         return std::nullopt;
     }
     std::filesystem::path path(filename);

@@ -9,7 +9,7 @@ namespace core {
 
 // Empty for a relative path.
 std::string fileUrl(const std::filesystem::path& absolute);
-// Absent for anything but a local file URL.
+// Absent for anything but a local file URL (no host, or "localhost").
 std::optional<std::filesystem::path> pathFromFileUrl(const std::string& url);
 
 } // namespace core

@@ -35,28 +35,27 @@ std::string localTimeText(std::chrono::system_clock::time_point when) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int value) : descriptor(value) {}
-    ~Descriptor() {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-    }
+    Descriptor() = default;
+    ~Descriptor() { reset(-1); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return descriptor; }
+    void reset(int value) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        descriptor = value;
+    }
 
 private:
-    int descriptor;
+    int descriptor = -1;
 };
 
-} // namespace
-
-LogFile::LogFile(std::filesystem::path logFile) : file(std::move(logFile)) {}
-
-std::expected<void, Error> LogFile::append(std::chrono::system_clock::time_point when,
-                                           std::string_view message) const {
-    const Descriptor log(open(
-        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+// Opens the log for appending and gives its size; fails for anything but a plain file of its
+// own.
+std::expected<std::size_t, Error> openOwnFile(const std::filesystem::path& file, Descriptor& log) {
+    log.reset(open(file.c_str(),
+                   O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
     if (log.get() < 0) {
         return failure("cannot open " + file.string() + ": " + std::strerror(errno));
     }
@@ -64,9 +63,26 @@ std::expected<void, Error> LogFile::append(std::chrono::system_clock::time_point
     if (fstat(log.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
         return failure(file.string() + " is not a plain file of its own; not writing");
     }
-    if (static_cast<std::size_t>(status.st_size) > logFileLimitBytes &&
-        ftruncate(log.get(), 0) != 0) {
-        return failure("cannot shorten " + file.string() + ": " + std::strerror(errno));
+    return static_cast<std::size_t>(status.st_size);
+}
+
+} // namespace
+
+LogFile::LogFile(std::filesystem::path logFile) : file(std::move(logFile)) {}
+
+std::expected<void, Error> LogFile::append(std::chrono::system_clock::time_point when,
+                                           std::string_view message) const {
+    Descriptor log;
+    auto size = openOwnFile(file, log);
+    if (size && *size > logFileLimitBytes) {
+        const std::filesystem::path previous = file.string() + ".1";
+        if (rename(file.c_str(), previous.c_str()) != 0) {
+            return failure("cannot move " + file.string() + " aside: " + std::strerror(errno));
+        }
+        size = openOwnFile(file, log);
+    }
+    if (!size) {
+        return std::unexpected(size.error());
     }
     const std::string line = localTimeText(when) + " " + oneLine(message) + "\n";
     if (write(log.get(), line.data(), line.size()) != static_cast<ssize_t>(line.size())) {

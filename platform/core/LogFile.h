@@ -1,6 +1,6 @@
-// A log file of time-stamped lines, appended and started afresh once it passes 1 MiB. It
-// writes only to a plain file of its own name: the wake helper appends as root in a folder
-// that everyone may write, so links planted there are refused.
+// A log file of time-stamped lines, appended; once it passes 1 MiB it becomes "<name>.1"
+// (replacing the one before) and a fresh file is started, so the latest history stays. It
+// writes only to a plain file of its own name: links planted in its place are refused.
 #pragma once
 
 #include "platform/core/Error.h"

@@ -101,6 +101,14 @@ std::filesystem::path Paths::sharedTockwell() const {
 std::filesystem::path Paths::sharedChronelle() const {
     return system("/var/lib/chronelle");
 }
+std::filesystem::path Paths::tockwellHelperLogs() const {
+    return system("/var/log/tockwell");
+}
+
+std::filesystem::path Paths::packagedSystemdUnits() const {
+    return system("/usr/lib/systemd/system");
+}
+
 std::filesystem::path Paths::systemdUnits() const {
     return system("/etc/systemd/system");
 }

@@ -40,7 +40,11 @@ public:
     // Machine-wide folders of the alarm clock's wake helper, current and earlier generation.
     std::filesystem::path sharedTockwell() const;
     std::filesystem::path sharedChronelle() const;
+    // The root helper's own log folder, which only root may write.
+    std::filesystem::path tockwellHelperLogs() const;
+    // The administrator's units (/etc/systemd/system) and those packages ship.
     std::filesystem::path systemdUnits() const;
+    std::filesystem::path packagedSystemdUnits() const;
     std::filesystem::path localBinaries() const;
     // Where application bundles are installed for every user (/usr/local/lib).
     std::filesystem::path systemApplications() const;

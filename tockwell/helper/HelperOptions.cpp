@@ -24,9 +24,10 @@ readSeconds(const std::string& option, const std::string& text, long minimum) {
 
 std::expected<HelperCommandLine, core::Error>
 parseHelperCommandLine(const std::vector<std::string>& arguments,
-                       const std::filesystem::path& defaultDataFolder) {
+                       const WakeGeneration& defaultGeneration) {
     HelperCommandLine commandLine;
-    commandLine.options.dataFolder = defaultDataFolder;
+    commandLine.options.dataFolder = defaultGeneration.dataFolder;
+    commandLine.options.logFolder = defaultGeneration.logFolder;
     HelperOptions& options = commandLine.options;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& option = arguments[index];
@@ -38,8 +39,8 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
             commandLine.action = HelperAction::ShowVersion;
             continue;
         }
-        if (option != "--data-dir" && option != "--rtc-alarm" && option != "--adjtime" &&
-            option != "--lead-seconds" && option != "--recheck-seconds") {
+        if (option != "--data-dir" && option != "--log-dir" && option != "--rtc-alarm" &&
+            option != "--adjtime" && option != "--lead-seconds" && option != "--recheck-seconds") {
             return core::failure("unknown option \"" + option + "\"");
         }
         if (index + 1 == arguments.size() || arguments[index + 1].empty()) {
@@ -48,6 +49,8 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
         const std::string& value = arguments[++index];
         if (option == "--data-dir") {
             options.dataFolder = value;
+        } else if (option == "--log-dir") {
+            options.logFolder = value;
         } else if (option == "--rtc-alarm") {
             options.rtcAlarm = value;
         } else if (option == "--adjtime") {
@@ -65,13 +68,14 @@ parseHelperCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string helperUsage() {
-    return "Usage: TockwellWakeHelper [--data-dir DIR] [--rtc-alarm PATH] [--adjtime FILE]\n"
-           "                          [--lead-seconds N] [--recheck-seconds N]\n"
+    return "Usage: TockwellWakeHelper [--data-dir DIR] [--log-dir LOGS] [--rtc-alarm PATH]\n"
+           "                          [--adjtime FILE] [--lead-seconds N] [--recheck-seconds N]\n"
            "       TockwellWakeHelper --help | --version\n"
            "Sets the RTC wake alarm N seconds (default 120) before the next alarm in\n"
-           "DIR/schedule.json (default /var/lib/tockwell) and logs each change to\n"
-           "DIR/helper.log. PATH defaults to /sys/class/rtc/rtc0/wakealarm; FILE (default\n"
-           "/etc/adjtime) tells whether the hardware clock keeps local time.\n";
+           "DIR/schedule.json (default /var/lib/tockwell) once it has stayed unchanged for a\n"
+           "second, and logs each change to LOGS/helper.log (default /var/log/tockwell).\n"
+           "PATH defaults to /sys/class/rtc/rtc0/wakealarm; FILE (default /etc/adjtime) tells\n"
+           "whether the hardware clock keeps local time.\n";
 }
 
 } // namespace tockwell

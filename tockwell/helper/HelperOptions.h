@@ -14,14 +14,15 @@
 namespace tockwell {
 
 struct HelperOptions {
-    std::filesystem::path dataFolder; // holds schedule.json and helper.log
+    std::filesystem::path dataFolder; // holds schedule.json
+    std::filesystem::path logFolder;  // holds helper.log
     std::filesystem::path rtcAlarm = "/sys/class/rtc/rtc0/wakealarm";
     std::filesystem::path adjtime = "/etc/adjtime"; // says whether the clock keeps local time
     std::chrono::seconds lead{120};                 // how long before the alarm the machine wakes
     std::chrono::seconds recheck{60};               // re-read the schedule at least this often
 
     std::filesystem::path scheduleFile() const { return dataFolder / scheduleFileName(); }
-    std::filesystem::path logFile() const { return dataFolder / helperLogFileName(); }
+    std::filesystem::path logFile() const { return logFolder / helperLogFileName(); }
 };
 
 enum class HelperAction { Run, ShowUsage, ShowVersion };
@@ -31,10 +32,10 @@ struct HelperCommandLine {
     HelperOptions options;
 };
 
-// arguments excludes the program name; defaultDataFolder is the current generation's folder.
+// arguments excludes the program name; the folders default to the current generation's.
 std::expected<HelperCommandLine, core::Error>
 parseHelperCommandLine(const std::vector<std::string>& arguments,
-                       const std::filesystem::path& defaultDataFolder);
+                       const WakeGeneration& defaultGeneration);
 
 std::string helperUsage();
 

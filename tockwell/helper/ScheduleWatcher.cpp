@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -80,11 +81,18 @@ bool ScheduleWatcher::scheduleChanged() {
 }
 
 void ScheduleWatcher::run(const std::function<void()>& onWake) {
-    const int timeoutMilliseconds = static_cast<int>(recheck.count() * 1000);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point recheckAt = Clock::now() + recheck;
+    bool changePending = false;
+    Clock::time_point settlesAt = recheckAt;
     while (true) {
+        const Clock::time_point wakeAt = changePending ? std::min(settlesAt, recheckAt) : recheckAt;
+        const auto waitFor =
+            std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Clock::now()).count();
         std::array<pollfd, 2> waits{pollfd{signals.get(), POLLIN, 0},
                                     pollfd{notifications.get(), POLLIN, 0}};
-        const int ready = poll(waits.data(), waits.size(), timeoutMilliseconds);
+        const int ready =
+            poll(waits.data(), waits.size(), static_cast<int>(std::max<long long>(waitFor, 0)));
         if (ready < 0 && errno != EINTR) {
             core::logError(systemError("cannot wait for changes"));
             return;
@@ -92,8 +100,14 @@ void ScheduleWatcher::run(const std::function<void()>& onWake) {
         if (waits[0].revents != 0) {
             return;
         }
-        const bool changed = waits[1].revents != 0 && scheduleChanged();
-        if (ready == 0 || changed) {
+        if (waits[1].revents != 0 && scheduleChanged()) {
+            changePending = true;
+            settlesAt = Clock::now() + settleTime;
+        }
+        const Clock::time_point now = Clock::now();
+        if ((changePending && now >= settlesAt) || now >= recheckAt) {
+            changePending = false;
+            recheckAt = now + recheck;
             renewWatch();
             onWake();
         }

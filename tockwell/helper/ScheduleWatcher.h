@@ -1,5 +1,6 @@
 // Waits for the schedule file to change (inotify on its folder, since writers replace the
-// file), wakes at least every recheck interval, and stops on SIGTERM or SIGINT.
+// file) and to stay unchanged for a second, so that a schedule rewritten in a loop costs one
+// wake when it settles; wakes at least every recheck interval, and stops on SIGTERM or SIGINT.
 #pragma once
 
 #include "platform/core/Error.h"
@@ -18,7 +19,11 @@ public:
     static std::expected<ScheduleWatcher, core::Error> create(std::filesystem::path scheduleFile,
                                                               std::chrono::seconds recheck);
 
-    // Calls onWake after each change and each recheck interval; returns on a stop signal.
+    // How long the file must stay unchanged before a change counts.
+    static constexpr std::chrono::milliseconds settleTime{1000};
+
+    // Calls onWake once a change has settled and after each recheck interval; returns on a
+    // stop signal.
     void run(const std::function<void()>& onWake);
 
 private:

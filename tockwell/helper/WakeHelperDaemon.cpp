@@ -47,8 +47,33 @@ void WakeHelperDaemon::report(const std::string& message) {
         return;
     }
     lastReport = message;
+    const auto now = clock();
+    if (withinLogBudget(now)) {
+        writeLine(now, message);
+    }
+}
+
+bool WakeHelperDaemon::withinLogBudget(std::chrono::system_clock::time_point now) {
+    if (now - budgetStart >= std::chrono::minutes(1) || now < budgetStart) {
+        budgetStart = now;
+        linesThisMinute = 0;
+        if (linesLeftOut > 0) {
+            writeLine(now, std::to_string(linesLeftOut) + " more lines left out");
+            linesLeftOut = 0;
+        }
+    }
+    if (linesThisMinute == wakeHelperLogLinesPerMinute) {
+        ++linesLeftOut;
+        return false;
+    }
+    ++linesThisMinute;
+    return true;
+}
+
+void WakeHelperDaemon::writeLine(std::chrono::system_clock::time_point now,
+                                 const std::string& message) {
     core::logInfo(message);
-    if (auto written = log.append(clock(), message); !written) {
+    if (auto written = log.append(now, message); !written) {
         core::logError(written.error().message);
     }
 }

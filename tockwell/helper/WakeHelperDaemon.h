@@ -14,6 +14,10 @@
 
 namespace tockwell {
 
+// A schedule rewritten in a loop must not fill the root's log: lines beyond this many a
+// minute are counted and their number logged once the minute is over.
+inline constexpr std::size_t wakeHelperLogLinesPerMinute = 10;
+
 class WakeHelperDaemon {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -23,7 +27,8 @@ public:
     // Reads the schedule and sets or clears the alarm when the plan differs from the one
     // last applied; a failed write is tried again on the next refresh.
     void refresh();
-    // Writes a line to the log unless it repeats the previous one.
+    // Writes a line to the log unless it repeats the previous one or the minute's lines are
+    // used up.
     void report(const std::string& message);
 
 private:
@@ -35,6 +40,9 @@ private:
     };
 
     static std::string describe(const AppliedAlarm& state);
+    // Counts the line against the current minute; false when it is to be left out.
+    bool withinLogBudget(std::chrono::system_clock::time_point now);
+    void writeLine(std::chrono::system_clock::time_point now, const std::string& message);
 
     HelperOptions options;
     Clock clock;
@@ -42,6 +50,9 @@ private:
     core::LogFile log;
     std::optional<AppliedAlarm> applied;
     std::string lastReport;
+    std::chrono::system_clock::time_point budgetStart;
+    std::size_t linesThisMinute = 0;
+    std::size_t linesLeftOut = 0;
 };
 
 } // namespace tockwell

@@ -12,9 +12,8 @@
 int main(int argumentCount, char** argumentValues) {
     core::setLogProgramName("TockwellWakeHelper");
     const std::vector<std::string> arguments(argumentValues + 1, argumentValues + argumentCount);
-    const auto defaultFolder =
-        tockwell::currentWakeGeneration(core::Paths::fromProcessEnvironment()).dataFolder;
-    const auto commandLine = tockwell::parseHelperCommandLine(arguments, defaultFolder);
+    const auto commandLine = tockwell::parseHelperCommandLine(
+        arguments, tockwell::currentWakeGeneration(core::Paths::fromProcessEnvironment()));
     if (!commandLine) {
         std::cerr << "TockwellWakeHelper: " << commandLine.error().message << "\n"
                   << tockwell::helperUsage();

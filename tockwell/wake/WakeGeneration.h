@@ -18,14 +18,20 @@ inline const char* helperLogFileName() {
 }
 
 struct WakeGeneration {
+    // Where a manual install copies the helper.
     std::filesystem::path executable;
     std::filesystem::path unitFile;
+    // A unit that a package ships, and the link that enabling it makes.
+    std::filesystem::path packagedUnitFile;
+    std::filesystem::path enabledLink;
     std::string label; // the service's name without ".service"
     std::filesystem::path dataFolder;
+    std::filesystem::path logFolder;
 
     std::filesystem::path scheduleFile() const { return dataFolder / scheduleFileName(); }
-    std::filesystem::path helperLog() const { return dataFolder / helperLogFileName(); }
-    // Both the executable and the unit exist, whatever their file type.
+    std::filesystem::path helperLog() const { return logFolder / helperLogFileName(); }
+    // Both the copied executable and its unit exist, or the packaged unit exists and is
+    // enabled; whatever their file type.
     bool isInstalled() const;
 };
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 // pkexec's exit status when the authentication dialog was dismissed.
 constexpr int pkexecDialogDismissed = 126;
 constexpr std::size_t logTailLineCount = 10;
-// The helper starts its log afresh at 1 MiB; anything much larger is not its log.
+// The helper moves its log aside at 1 MiB; anything much larger is not its log.
 constexpr std::size_t helperLogSizeLimitBytes = 4 * 1024 * 1024;
 
 // The texts of one privileged script run; install and uninstall differ only in these.
@@ -42,9 +42,10 @@ constexpr ScriptTexts uninstallTexts{"uninstall.sh",
 
 enum class ScriptOutput { Appended, Omitted };
 
-std::expected<core::Json, std::string> runPrivilegedScript(
-    const ProcessRunner& processRunner, const std::expected<fs::path, core::Error>& helperFolder,
-    const ScriptTexts& texts, std::vector<std::string> scriptArguments, ScriptOutput output) {
+std::expected<core::Json, std::string>
+runPrivilegedScript(const ProcessRunner& processRunner,
+                    const std::expected<fs::path, core::Error>& helperFolder,
+                    const ScriptTexts& texts, ScriptOutput output) {
     if (!helperFolder) {
         return std::unexpected("Resource dir error: " + helperFolder.error().message);
     }
@@ -53,9 +54,8 @@ std::expected<core::Json, std::string> runPrivilegedScript(
     if (!fs::exists(script, ignored)) {
         return std::unexpected(texts.notFound + script.string());
     }
-    std::vector<std::string> arguments{"pkexec", script.string()};
-    arguments.insert(arguments.end(), scriptArguments.begin(), scriptArguments.end());
-    const auto result = processRunner(arguments);
+    // The scripts take no arguments: install.sh installs the helper that lies beside it.
+    const auto result = processRunner({"pkexec", script.string()});
     if (!result) {
         core::logError(std::string(texts.cannotRun) + result.error().message);
         return std::unexpected(texts.cannotRun + result.error().message);
@@ -96,14 +96,11 @@ WakeCommands::WakeCommands(core::Paths systemPaths, ProcessRunner runner,
       helperFolder(std::move(helpers)), clock(std::move(wallClock)) {}
 
 std::expected<core::Json, std::string> WakeCommands::installWakeHelper() const {
-    const std::string folder = helperFolder ? helperFolder->string() : std::string();
-    return runPrivilegedScript(processRunner, helperFolder, installTexts, {folder},
-                               ScriptOutput::Appended);
+    return runPrivilegedScript(processRunner, helperFolder, installTexts, ScriptOutput::Appended);
 }
 
 std::expected<core::Json, std::string> WakeCommands::uninstallWakeHelper() const {
-    return runPrivilegedScript(processRunner, helperFolder, uninstallTexts, {},
-                               ScriptOutput::Omitted);
+    return runPrivilegedScript(processRunner, helperFolder, uninstallTexts, ScriptOutput::Omitted);
 }
 
 bool WakeCommands::isWakeHelperInstalled() const {
@@ -113,8 +110,8 @@ bool WakeCommands::isWakeHelperInstalled() const {
 core::Json WakeCommands::getWakeHelperStatus() const {
     const WakeGeneration generation = activeWakeGeneration(paths);
     std::optional<WakeSchedule> schedule;
-    // Anyone may replace files in the shared folder, so they are read as untrusted files:
-    // a planted pipe must not stall the status.
+    // Anyone may create files in the shared folder, so they are read as untrusted files: a
+    // planted pipe must not stall the status.
     if (const auto text =
             readUntrustedFile(generation.scheduleFile(), wakeScheduleSizeLimitBytes)) {
         if (auto parsed = parseWakeSchedule(*text)) {

@@ -14,9 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr fs::perms everyoneReadWrite = fs::perms::owner_read | fs::perms::owner_write |
-                                        fs::perms::group_read | fs::perms::group_write |
-                                        fs::perms::others_read | fs::perms::others_write;
+// Everyone may read the schedule (the root helper, the alarm desklet), only its writer change
+// it; the shared folder's sticky bit keeps others from replacing it.
 constexpr fs::perms ownerWriteEveryoneRead =
     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 
@@ -26,12 +25,15 @@ std::string twoDigits(int value) {
     return text.data();
 }
 
-// A replaced file keeps the permission bits the old one had.
+// A replaced file keeps the permission bits the old one had, except that no one else may
+// write it.
 fs::perms permissionsToKeep(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    return !error && fs::is_regular_file(status) ? status.permissions() & fs::perms::mask
-                                                 : ownerWriteEveryoneRead;
+    const fs::perms othersWrite = fs::perms::group_write | fs::perms::others_write;
+    return !error && fs::is_regular_file(status)
+               ? status.permissions() & fs::perms::mask & ~othersWrite
+               : ownerWriteEveryoneRead;
 }
 
 std::expected<LocalDateTime, std::string> nextOccurrence(std::uint8_t hour, std::uint8_t minute,
@@ -97,9 +99,6 @@ WakeCommands::updateWakeSchedule(std::optional<std::string> nextWake,
                        ": " + error.message());
         return std::unexpected("Cannot create directory: " + error.message());
     }
-    // Everyone may write here: the user's alarm clock and the root helper share the folder.
-    fs::permissions(generation.dataFolder, fs::perms::all, error);
-
     const bool enabled = nextWake.has_value();
     const WakeSchedule schedule{std::move(nextWake), enabled, std::move(alarmTime),
                                 std::move(label)};
@@ -108,7 +107,7 @@ WakeCommands::updateWakeSchedule(std::optional<std::string> nextWake,
         return std::unexpected("JSON error: " + text.error().message);
     }
     if (auto written =
-            core::writeFileAtomically(generation.scheduleFile(), *text, everyoneReadWrite);
+            core::writeFileAtomically(generation.scheduleFile(), *text, ownerWriteEveryoneRead);
         !written) {
         core::logError("update_wake_schedule: " + written.error().message);
         return std::unexpected("Cannot write schedule: " + written.error().message);

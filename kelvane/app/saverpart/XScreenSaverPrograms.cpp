@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvane {
@@ -74,7 +75,10 @@ bool needsQuoting(const std::string& path) {
 
 std::expected<std::string, core::Error> saverCommandLine(const fs::path& executable) {
     const std::string path = executable.string();
-    if (path.find_first_of("\n\\") != std::string::npos) {
+    const bool control = std::any_of(path.begin(), path.end(), [](char character) {
+        return static_cast<unsigned char>(character) < 0x20 || character == 0x7F;
+    });
+    if (control || path.find('\\') != std::string::npos) {
         return core::failure("the saver's path cannot be written to XScreenSaver's list: " + path);
     }
     if (!needsQuoting(path)) {

@@ -19,8 +19,8 @@ inline constexpr std::string_view saverProgramName = "Kelvane";
 inline constexpr std::string_view saverProgramPathEnd = "/Kelvane.saver/Contents/bin/kelvane-saver";
 
 // The command of our entry: the executable's absolute path, quoted for the shell when it
-// needs it, and "--root". Fails for a path the file format cannot hold (a newline or a
-// backslash).
+// needs it, and "--root". Fails for a path the file format cannot hold (a control character
+// such as a newline, or a backslash).
 std::expected<std::string, core::Error> saverCommandLine(const std::filesystem::path& executable);
 
 // The file's text with an entry for command added to the list (which is made when the file

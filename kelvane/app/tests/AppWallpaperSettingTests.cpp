@@ -2,7 +2,10 @@
 // what comes back, and what the status line says.
 #include "kelvane/app/WallpaperRecords.h"
 #include "kelvane/app/tests/AppFixture.h"
+#include "platform/core/FileUrl.h"
 #include "platform/core/Files.h"
+
+#include <sys/stat.h>
 
 namespace kelvane::testing {
 namespace {
@@ -151,6 +154,25 @@ TEST_F(AppWallpaperSetting, ADesktopWithOnePictureGetsThePrimaryScreensWallpaper
     EXPECT_EQ(record(previousWallpapersKey),
               (core::Json{{"DUMMY0", "file:///pictures/Mountains.png"},
                           {"DUMMY1", "file:///pictures/Mountains.png"}}));
+}
+
+TEST_F(AppWallpaperSetting, RestoreRefusesAPipeAndAPictureOnAnotherComputer) {
+    const std::filesystem::path pipe = folder / "planted.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(
+        defaults.set(previousWallpapersKey, {{"DUMMY0", core::fileUrl(pipe)},
+                                             {"DUMMY1", "file://otherhost/pictures/a.png"}}));
+    App& application = launch();
+    application.restoreWallpaper();
+    EXPECT_EQ(pictures.pictures["DUMMY0"], mountains);
+    EXPECT_EQ(pictures.pictures["DUMMY1"], lake);
+    EXPECT_EQ(application.statusLine().text(), "Could not restore any wallpapers.");
+    EXPECT_TRUE(record(previousWallpapersKey).contains("DUMMY0")) << "the record stays";
+    // A local host is this computer.
+    ASSERT_TRUE(
+        defaults.set(previousWallpapersKey, {{"DUMMY1", "file://localhost/pictures/a.png"}}));
+    application.restoreWallpaper();
+    EXPECT_EQ(pictures.pictures["DUMMY1"], "/pictures/a.png");
 }
 
 TEST_F(AppWallpaperSetting, RecordsOfAnotherShapeReadAsEmpty) {

@@ -17,7 +17,8 @@ std::optional<std::filesystem::path> tockwellScheduleURL(const core::Paths& path
 
 // "Wed, 07:30 · Work" for an armed alarm after now; "No upcoming Tockwell alarm" for a
 // disabled schedule or a wake in the past; "Tockwell alarm status unavailable" without a
-// readable schedule (missing, not a file, over 64 KiB, not a schedule). Local time.
+// readable schedule (missing, not a file, over 64 KiB, not a schedule). Local time. The
+// file's texts are shown without control characters, the label cut to 64 characters.
 std::string tockwellAlarmText(const std::optional<std::filesystem::path>& scheduleFile,
                               std::chrono::system_clock::time_point now);
 

@@ -38,19 +38,22 @@ TEST_F(LogFileTest, AppendsOneTimeStampedLinePerMessage) {
                                       "2026-12-30T09:15:00 not UTF-8: \xef\xbf\xbd\n");
 }
 
-TEST_F(LogFileTest, StartsAfreshOncePastOneMebibyte) {
+TEST_F(LogFileTest, KeepsTheFullLogAsTheOneBeforeOncePastOneMebibyte) {
     const LogFile log(file);
+    const std::filesystem::path previous = folder / "Kelvane.log.1";
     struct Case {
         std::size_t sizeBefore;
-        bool restarted;
+        bool moved;
     };
     for (const Case item : {Case{logFileLimitBytes, false}, Case{logFileLimitBytes + 1, true}}) {
+        ASSERT_TRUE(writeFileAtomically(previous, "older"));
         const std::string earlier(item.sizeBefore, 'x');
         ASSERT_TRUE(writeFileAtomically(file, earlier));
         ASSERT_TRUE(log.append(morning, "next"));
         const std::string line = "2026-12-30T09:15:00 next\n";
-        EXPECT_EQ(readFile(file, 2 * logFileLimitBytes).value(),
-                  item.restarted ? line : earlier + line)
+        EXPECT_EQ(readFile(file, 2 * logFileLimitBytes).value(), item.moved ? line : earlier + line)
+            << item.sizeBefore;
+        EXPECT_EQ(readFile(previous, 2 * logFileLimitBytes).value(), item.moved ? earlier : "older")
             << item.sizeBefore;
     }
 }

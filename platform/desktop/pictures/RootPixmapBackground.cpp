@@ -1,5 +1,6 @@
 #include "platform/desktop/pictures/RootPixmapBackground.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/x11/GdkScreenList.h"
 #include "platform/desktop/x11/X11Properties.h"
@@ -74,6 +75,11 @@ std::expected<Pixmap, core::Error> makeLastingPixmap(GdkDisplay* display) {
 using PixbufPointer = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
 
 std::expected<PixbufPointer, core::Error> loadPicture(const std::filesystem::path& picture) {
+    // Reading a pipe or a device named as the picture would wait for good.
+    std::error_code notFound;
+    if (!std::filesystem::is_regular_file(picture, notFound)) {
+        return core::failure(picture.string() + " is not a picture file");
+    }
     GError* error = nullptr;
     GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(picture.c_str(), &error);
     if (!pixbuf) {
@@ -211,11 +217,23 @@ RootPixmapBackground::saveMonitorPixels(const Screen& screen) {
     std::filesystem::create_directories(record.file().parent_path(), ignored);
     const auto file = record.file().parent_path() /
                       ("previous-background-" + fileNamePart(screen.legacyKey) + ".png");
-    const cairo_status_t written = cairo_surface_write_to_png(copy, file.c_str());
+    // Encoded in memory and written whole: a full disk must not leave a cut-off picture that a
+    // later restore would put on the desktop.
+    std::string png;
+    const cairo_status_t encoded = cairo_surface_write_to_png_stream(
+        copy,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
     cairo_surface_destroy(copy);
-    if (written != CAIRO_STATUS_SUCCESS) {
-        return core::failure("cannot write " + file.string() + ": " +
-                             cairo_status_to_string(written));
+    if (encoded != CAIRO_STATUS_SUCCESS) {
+        return core::failure("cannot encode the background of " + screen.displayKey + ": " +
+                             cairo_status_to_string(encoded));
+    }
+    if (auto written = core::writeFileAtomically(file, png); !written) {
+        return std::unexpected(written.error());
     }
     return file;
 }

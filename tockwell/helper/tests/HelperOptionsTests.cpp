@@ -1,3 +1,4 @@
+#include "platform/core/tests/FakeEnvironment.h"
 #include "tockwell/helper/HelperOptions.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+const WakeGeneration machine =
+    currentWakeGeneration(core::Paths(core::testing::fakeEnvironment({{"HOME", "/home/ada"}})));
+
 TEST(HelperOptions, DefaultsToTheSystemPaths) {
-    const auto commandLine = parseHelperCommandLine({}, "/var/lib/tockwell");
+    const auto commandLine = parseHelperCommandLine({}, machine);
     ASSERT_TRUE(commandLine);
     EXPECT_EQ(commandLine->action, HelperAction::Run);
     EXPECT_EQ(commandLine->options.scheduleFile(), "/var/lib/tockwell/schedule.json");
-    EXPECT_EQ(commandLine->options.logFile(), "/var/lib/tockwell/helper.log");
+    EXPECT_EQ(commandLine->options.logFile(), "/var/log/tockwell/helper.log");
     EXPECT_EQ(commandLine->options.rtcAlarm, "/sys/class/rtc/rtc0/wakealarm");
     EXPECT_EQ(commandLine->options.adjtime, "/etc/adjtime");
     EXPECT_EQ(commandLine->options.lead, 120s);
@@ -20,17 +24,18 @@ TEST(HelperOptions, DefaultsToTheSystemPaths) {
 }
 
 TEST(HelperOptions, TakesEveryOption) {
-    const auto commandLine =
-        parseHelperCommandLine({"--data-dir", "/tmp/data", "--rtc-alarm", "/tmp/rtc", "--adjtime",
-                                "/tmp/adjtime", "--lead-seconds", "0", "--recheck-seconds", "5"},
-                               "/var/lib/tockwell");
+    const auto commandLine = parseHelperCommandLine(
+        {"--data-dir", "/tmp/data", "--log-dir", "/tmp/logs", "--rtc-alarm", "/tmp/rtc",
+         "--adjtime", "/tmp/adjtime", "--lead-seconds", "0", "--recheck-seconds", "5"},
+        machine);
     ASSERT_TRUE(commandLine) << commandLine.error().message;
     EXPECT_EQ(commandLine->options.scheduleFile(), "/tmp/data/schedule.json");
+    EXPECT_EQ(commandLine->options.logFile(), "/tmp/logs/helper.log");
     EXPECT_EQ(commandLine->options.rtcAlarm, "/tmp/rtc");
     EXPECT_EQ(commandLine->options.adjtime, "/tmp/adjtime");
     EXPECT_EQ(commandLine->options.lead, 0s);
     EXPECT_EQ(commandLine->options.recheck, 5s);
-    EXPECT_EQ(parseHelperCommandLine({"--help"}, "/x")->action, HelperAction::ShowUsage);
+    EXPECT_EQ(parseHelperCommandLine({"--help"}, machine)->action, HelperAction::ShowUsage);
 }
 
 TEST(HelperOptions, RejectsBadCommandLines) {
@@ -38,6 +43,7 @@ TEST(HelperOptions, RejectsBadCommandLines) {
         {"--data"},
         {"--data-dir"},
         {"--data-dir", ""},
+        {"--log-dir"},
         {"--lead-seconds", "-1"},
         {"--lead-seconds", "1.5"},
         {"--lead-seconds", "12abc"},
@@ -47,7 +53,7 @@ TEST(HelperOptions, RejectsBadCommandLines) {
         {"/var/lib/tockwell"},
     };
     for (const auto& arguments : cases) {
-        const auto commandLine = parseHelperCommandLine(arguments, "/var/lib/tockwell");
+        const auto commandLine = parseHelperCommandLine(arguments, machine);
         EXPECT_FALSE(commandLine) << arguments.front();
     }
 }

@@ -36,6 +36,7 @@ protected:
     WakeHelperDaemon daemon() {
         HelperOptions options;
         options.dataFolder = data;
+        options.logFolder = data;
         options.rtcAlarm = rtc;
         options.adjtime = root / "adjtime";
         return WakeHelperDaemon(options, [this] { return now; });
@@ -226,13 +227,32 @@ TEST_F(WakeHelperDaemonTest, MovesTheAlarmByTheLocalOffsetForAClockInLocalTime) 
                                  "keeps local time");
 }
 
-TEST_F(WakeHelperDaemonTest, StartsTheLogAfreshWhenItGrowsTooLarge) {
+TEST_F(WakeHelperDaemonTest, KeepsTheHistoryWhenTheLogGrowsTooLarge) {
     std::ofstream(data / "helper.log") << std::string(2 << 20, 'x') << "\n";
     writeSchedule(christmasSchedule);
     daemon().refresh();
     const auto lines = logLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Wake alarm set for"), std::string::npos);
+    EXPECT_EQ(fs::file_size(data / "helper.log.1"), (2u << 20) + 1);
+}
+
+TEST_F(WakeHelperDaemonTest, ASchedulerInALoopCannotFloodTheLog) {
+    WakeHelperDaemon helper = daemon();
+    for (int change = 0; change < 200; ++change) {
+        writeSchedule(change % 2 == 0 ? christmasSchedule : "not a schedule");
+        helper.refresh();
+    }
+    EXPECT_EQ(logLines().size(), wakeHelperLogLinesPerMinute);
+    EXPECT_EQ(read(rtc), "0\n"); // the alarm still follows the schedule
+
+    now += std::chrono::minutes(1);
+    writeSchedule(christmasSchedule);
+    helper.refresh();
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), wakeHelperLogLinesPerMinute + 2);
+    EXPECT_EQ(lines[lines.size() - 2], "2026-12-24T06:01:00 190 more lines left out");
+    EXPECT_NE(lines.back().find("Wake alarm set for"), std::string::npos);
 }
 
 } // namespace

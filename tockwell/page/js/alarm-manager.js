@@ -18,6 +18,46 @@ var AlarmManager = (function () {
     return value !== null && typeof value === "object" && !Array.isArray(value);
   }
 
+  function absentOr(value, type) {
+    return value === undefined || value === null || typeof value === type;
+  }
+
+  // A record the page can show and ring in full: an id, a time "HH:MM", and every other
+  // field either absent or of its type. Anything else would ring without its label, its
+  // notification or its window, or not at all.
+  function isUsableRecord(value) {
+    return (
+      isRecord(value) &&
+      typeof value.id === "string" &&
+      value.id !== "" &&
+      typeof value.time === "string" &&
+      /^([01]\d|2[0-3]):[0-5]\d$/.test(value.time) &&
+      absentOr(value.enabled, "boolean") &&
+      (value.days === undefined ||
+        (Array.isArray(value.days) &&
+          value.days.every(function (day) {
+            return DAY_CODES.indexOf(day) >= 0;
+          }))) &&
+      absentOr(value.label, "string") &&
+      absentOr(value.sound, "string") &&
+      absentOr(value.repeatType, "string") &&
+      absentOr(value.fadeEnabled, "boolean") &&
+      (absentOr(value.volume, "number") || isRecord(value.volume)) &&
+      (absentOr(value.snooze, "undefined") || isRecord(value.snooze))
+    );
+  }
+
+  // The usable records; each damaged one is reported and left out.
+  function usableRecords(list) {
+    return list.filter(function (value) {
+      if (isUsableRecord(value)) {
+        return true;
+      }
+      console.warn("Skipped a damaged alarm record:", JSON.stringify(value));
+      return false;
+    });
+  }
+
   function randomPart() {
     var characters = "";
     while (characters.length < 9) {
@@ -90,7 +130,7 @@ var AlarmManager = (function () {
       return;
     }
     var list = Array.isArray(result.value) ? result.value : [];
-    var records = list.filter(isRecord);
+    var records = usableRecords(list);
     if (result.state === "damaged" || !Array.isArray(result.value) || records.length !== list.length) {
       storeReadable = setAside(result.text);
       if (storeReadable && records.length === 0) {
@@ -271,9 +311,11 @@ var AlarmManager = (function () {
       console.error("Import failed:", error);
       return false;
     }
-    alarms = list.filter(isRecord).map(function (alarm) {
-      return alarm.id ? alarm : Object.assign({}, alarm, { id: newId() });
-    });
+    alarms = usableRecords(
+      list.filter(isRecord).map(function (alarm) {
+        return alarm.id ? alarm : Object.assign({}, alarm, { id: newId() });
+      }),
+    );
     save();
     return true;
   }

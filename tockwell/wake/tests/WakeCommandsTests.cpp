@@ -16,8 +16,8 @@ TEST_F(WakeCommandsTest, UpdateWritesTheCurrentScheduleEvenWithNothingInstalled)
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, "Wake schedule updated: 2026-12-24T07:30:00");
     EXPECT_EQ(read("var/lib/tockwell/schedule.json"), christmasSchedule);
-    EXPECT_EQ(mode(system("var/lib/tockwell/schedule.json")), 0666u);
-    EXPECT_EQ(mode(system("var/lib/tockwell")), 0777u);
+    // Others may read it; the shared folder's sticky bit keeps them from replacing it.
+    EXPECT_EQ(mode(system("var/lib/tockwell/schedule.json")), 0644u);
     EXPECT_EQ(
         std::distance(fs::directory_iterator(system("var/lib/tockwell")), fs::directory_iterator()),
         1)
@@ -26,10 +26,14 @@ TEST_F(WakeCommandsTest, UpdateWritesTheCurrentScheduleEvenWithNothingInstalled)
 
 TEST_F(WakeCommandsTest, UpdateWithoutNextWakeDisablesAndReplacesTheWholeFile) {
     write("var/lib/tockwell/schedule.json", std::string(500, ' ') + christmasSchedule);
+    fs::permissions(system("var/lib/tockwell"), static_cast<fs::perms>(01777));
+    fs::permissions(system("var/lib/tockwell/schedule.json"), static_cast<fs::perms>(0666));
     const auto answer = commands().updateWakeSchedule(std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, "Wake schedule disabled");
     EXPECT_EQ(read("var/lib/tockwell/schedule.json"), disabledSchedule);
+    EXPECT_EQ(mode(system("var/lib/tockwell/schedule.json")), 0644u);
+    EXPECT_EQ(mode(system("var/lib/tockwell")), 01777u) << "the install's folder mode stays";
 }
 
 TEST_F(WakeCommandsTest, SchedulesGoToTheLegacyFolderOnlyWhenTheLegacyHelperAloneIsInstalled) {
@@ -122,9 +126,9 @@ TEST_F(WakeCommandsTest, ScheduleWakeRejectsTimesOutOfRangeOrMadeAmbiguousByDayl
     EXPECT_FALSE(fs::exists(system("var/lib/tockwell/schedule.json")));
 }
 
-TEST_F(WakeCommandsTest, ScheduleWakeKeepsTheFilesPermissionsAndReportsWriteErrors) {
+TEST_F(WakeCommandsTest, ScheduleWakeKeepsTheFilesPermissionsButOthersWritingAndReportsErrors) {
     write("var/lib/tockwell/schedule.json", "{}");
-    fs::permissions(system("var/lib/tockwell/schedule.json"), fs::perms(0640));
+    fs::permissions(system("var/lib/tockwell/schedule.json"), fs::perms(0662));
     ASSERT_TRUE(commands().scheduleWake(7, 5));
     EXPECT_EQ(mode(system("var/lib/tockwell/schedule.json")), 0640u);
 

@@ -25,7 +25,7 @@ TEST_F(WakeCommandsTest, StatusReportsTheCurrentGeneration) {
         "local.tockwell.wake-helper.service loaded active running Tockwell wake helper\n",
         ""};
     ASSERT_TRUE(commands().updateWakeSchedule("2026-12-24T07:30:00", "07:30", "Wake up"));
-    write("var/lib/tockwell/helper.log", numberedLines(3));
+    write("var/log/tockwell/helper.log", numberedLines(3));
 
     const core::Json status = commands().getWakeHelperStatus();
     EXPECT_EQ(status, (core::Json{{"installed", true},
@@ -64,9 +64,9 @@ TEST_F(WakeCommandsTest, StatusWithNothingInstalledOrReadable) {
 }
 
 TEST_F(WakeCommandsTest, StatusLogTailOfAnEmptyLogIsEmptyText) {
-    write("var/lib/tockwell/helper.log", "");
+    write("var/log/tockwell/helper.log", "");
     EXPECT_EQ(commands().getWakeHelperStatus()["log_tail"], "");
-    write("var/lib/tockwell/helper.log", "one\r\ntwo \xFF\r\n");
+    write("var/log/tockwell/helper.log", "one\r\ntwo \xFF\r\n");
     EXPECT_EQ(commands().getWakeHelperStatus()["log_tail"], "one\ntwo \xEF\xBF\xBD");
 }
 
@@ -99,7 +99,8 @@ TEST_F(WakeCommandsTest, StatusNeedsTheLabelInTheListingAndAnEnabledParsedSchedu
 TEST_F(WakeCommandsTest, StatusIsNotStalledByPipesPlantedInTheSharedFolder) {
     fs::create_directories(system("var/lib/tockwell"));
     ASSERT_EQ(mkfifo(system("var/lib/tockwell/schedule.json").c_str(), 0666), 0);
-    ASSERT_EQ(mkfifo(system("var/lib/tockwell/helper.log").c_str(), 0666), 0);
+    fs::create_directories(system("var/log/tockwell"));
+    ASSERT_EQ(mkfifo(system("var/log/tockwell/helper.log").c_str(), 0666), 0);
     const core::Json status = commands().getWakeHelperStatus();
     EXPECT_EQ(status["has_schedule"], false);
     EXPECT_EQ(status["next_wake"], nullptr);
@@ -115,15 +116,14 @@ TEST_F(WakeCommandsTest, StatusIgnoresAnOversizedSchedule) {
     EXPECT_EQ(status["next_wake"], nullptr);
 }
 
-TEST_F(WakeCommandsTest, InstallRunsTheScriptThroughPkexecWithTheHelperFolder) {
+TEST_F(WakeCommandsTest, InstallRunsTheScriptThroughPkexecWithoutArguments) {
     touch("../bundle/helper/install.sh");
     processes.answer = core::ProcessResult{0, "Installed the helper.\n", "noise"};
     const auto answer = commands().installWakeHelper();
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, "Wake Helper installed successfully.\nInstalled the helper.\n");
-    EXPECT_EQ(processes.calls,
-              (std::vector<std::vector<std::string>>{
-                  {"pkexec", (helpers / "install.sh").string(), helpers.string()}}));
+    EXPECT_EQ(processes.calls, (std::vector<std::vector<std::string>>{
+                                   {"pkexec", (helpers / "install.sh").string()}}));
 }
 
 TEST_F(WakeCommandsTest, UninstallRunsTheScriptThroughPkexecWithoutArguments) {

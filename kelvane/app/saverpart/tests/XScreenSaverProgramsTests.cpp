@@ -88,6 +88,7 @@ TEST(XScreenSaverPrograms, QuotesPathsForTheShellAndRefusesWhatTheFileCannotHold
               "'/home/a b/it'\\''s/kelvane-saver' --root");
     EXPECT_FALSE(saverCommandLine("/home/a\nb/kelvane-saver"));
     EXPECT_FALSE(saverCommandLine("/home/a\\nb/kelvane-saver"));
+    EXPECT_FALSE(saverCommandLine("/home/a\x01/kelvane-saver"));
 }
 
 TEST(XScreenSaverPrograms, BacksUpTheFileOnlyWhenItChangesIt) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kelvane::testing {
 namespace {
@@ -72,6 +73,17 @@ TEST_F(TockwellScheduleTest, TheNextAlarmOrWhyThereIsNone) {
         {R"({"nextWake": "2026-12-31T07:30:00", "enabled": "yes"})",
          "Tockwell alarm status unavailable"},
         {R"({"enabled": true, "label": 7})", "Tockwell alarm status unavailable"},
+        // Whatever another user planted stays on one line of the card.
+        {R"({"nextWake": "2026-12-31T07:30:00", "enabled": true, "alarmTime": "07:30\n\u001b[2J",
+             "label": " \u0007Wake\r\nup\u202e\u0085 "})",
+         "Thu, 07:30[2J · Wakeup"},
+        {R"({"nextWake": "2026-12-31T07:30:00", "enabled": true, "label": ")" +
+             std::string(70, 'x') + "\"}",
+         "Thu, 7:30 AM · " + std::string(64, 'x')},
+        // Beyond the clock's nanoseconds, on either side.
+        {R"({"nextWake": "1600-01-01T07:30:00", "enabled": true})", "No upcoming Tockwell alarm"},
+        {R"({"nextWake": "2300-01-01T07:30:00", "enabled": true})",
+         "Tockwell alarm status unavailable"},
         {"not json", "Tockwell alarm status unavailable"},
     };
     for (const Case& test : cases) {
@@ -99,6 +111,18 @@ TEST_F(TockwellScheduleTest, OnlyARegularFileOfAtMost64KiBIsRead) {
     std::filesystem::remove(tree.root() / "var/lib/tockwell/schedule.json");
     tree.makeFolder("var/lib/tockwell/schedule.json");
     EXPECT_EQ(text(), "Tockwell alarm status unavailable");
+}
+
+TEST_F(TockwellScheduleTest, APlantedPipeOrLinkIsNotRead) {
+    installCurrent();
+    const std::filesystem::path schedule = tree.root() / "var/lib/tockwell/schedule.json";
+    tree.write("elsewhere.json", R"({"nextWake": "2026-12-31T07:30:00", "enabled": true})");
+    std::filesystem::create_directories(schedule.parent_path());
+    std::filesystem::create_symlink(tree.root() / "elsewhere.json", schedule);
+    EXPECT_EQ(text(), "Tockwell alarm status unavailable");
+    std::filesystem::remove(schedule);
+    ASSERT_EQ(mkfifo(schedule.c_str(), 0600), 0);
+    EXPECT_EQ(text(), "Tockwell alarm status unavailable"); // at once, without a writer
 }
 
 TEST_F(TockwellScheduleTest, TheInstalledHelperGenerationChoosesTheFile) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # From the page to the wake alarm: Tockwell's page, through the real native commands, writes
 # the schedule file that the wake helper (started here, not as a service) turns into the RTC
-# alarm. It runs in a private mount namespace in which /usr/local/bin, /etc/systemd/system
-# and /var/lib are scratch folders, so the bundled install.sh installs for real there and the
+# alarm. It runs in a private mount namespace in which /usr/local/bin, /usr/local/lib,
+# /etc/systemd/system, /var/lib and /var/log are scratch folders, so the bundled install.sh installs for real there and the
 # machine's own folders stay untouched (an ordinary user gets a user namespace for that).
 set -euo pipefail
 # shellcheck source=../../../../tests/session/scratch-system-lib.sh
@@ -17,14 +17,14 @@ scratch=$KELVANE_SESSION_DIR/wake
 mount_scratch_system_folders "$scratch"
 
 helpers=$TOCKWELL_BUNDLE/Contents/Resources/helpers
-bash "$helpers/install.sh" --no-systemctl "$helpers" >"$scratch/install.log" ||
+bash "$helpers/install.sh" --no-systemctl >"$scratch/install.log" ||
   fail "install.sh failed"
 schedule=/var/lib/tockwell/schedule.json
-log=/var/lib/tockwell/helper.log
+log=/var/log/tockwell/helper.log
 rtc=$scratch/wakealarm
 : >"$rtc"
 
-/usr/local/bin/TockwellWakeHelper --data-dir /var/lib/tockwell --rtc-alarm "$rtc" \
+/usr/local/bin/TockwellWakeHelper --data-dir /var/lib/tockwell --log-dir /var/log/tockwell --rtc-alarm "$rtc" \
   --adjtime "$scratch/adjtime" --lead-seconds 120 --recheck-seconds 3600 2>>"$scratch/helper.stderr" &
 helper_pid=$!
 trap 'stop_tockwell; stop_process "$helper_pid"' EXIT
@@ -70,7 +70,7 @@ next_wake=$(sed -n 's/^  "nextWake": "\(.*\)",$/\1/p' "$schedule")
 [[ $next_wake =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T07:00:00$ ]] || fail "nextWake is '$next_wake'"
 printf '{\n  "nextWake": "%s",\n  "enabled": true,\n  "alarmTime": "07:00",\n  "label": "Wake up"\n}' \
   "$next_wake" | cmp -s - "$schedule" || fail "the schedule file is not in its exact form: $(cat "$schedule")"
-expect_equal "$(stat -c %a "$schedule")" "666" "the schedule's permission bits"
+expect_equal "$(stat -c %a "$schedule")" "644" "the schedule's permission bits"
 
 alarm_at=$(date -d "$next_wake" +%s)
 # Two minutes ahead; within the last two minutes before the alarm the helper wakes at the

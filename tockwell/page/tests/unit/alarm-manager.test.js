@@ -137,12 +137,32 @@ test("no next alarm without an enabled alarm that has a day", () => {
   assert.equal(context.AlarmManager.getNextAlarm(MONDAY(6, 0)), null);
 });
 
-test("records with missing fields neither crash nor count as next alarms", () => {
-  const { context } = pageWithAlarms([{ id: "bare" }, { id: "no-time", enabled: true, days: ["mo"] }]);
-  const manager = context.AlarmManager;
-  assert.equal(manager.getAlarms().length, 2);
-  assert.equal(manager.getNextAlarm(MONDAY(6, 0)).id, "no-time");
-  assert.equal(manager.daysUntilAlarm(manager.getAlarm("bare"), MONDAY(6, 0)), null);
+test("a damaged record is skipped and reported, the list kept aside, the others kept", () => {
+  const good = { id: "good", time: "07:00", enabled: true, days: ["mo"], label: "Up" };
+  const damaged = [
+    { id: "bare" },
+    { id: "number-time", time: 700 },
+    { id: "no-such-time", time: "25:00" },
+    { id: 5, time: "07:00" },
+    { id: "number-label", time: "07:00", label: 5 },
+    { id: "days-text", time: "07:00", days: "mo" },
+    { id: "odd-day", time: "07:00", days: ["mo", 1] },
+    { id: "enabled-text", time: "07:00", enabled: "yes" },
+    { id: "snooze-number", time: "07:00", snooze: 3 },
+    { id: "volume-text", time: "07:00", volume: "loud" },
+  ];
+  for (const record of damaged) {
+    const { context, localStorage, console } = pageWithAlarms([good, record], MONDAY(6, 0));
+    const manager = context.AlarmManager;
+    assert.deepEqual(plain(manager.getAlarms().map((alarm) => alarm.id)), ["good"], JSON.stringify(record));
+    assert.equal(manager.getNextAlarm(MONDAY(6, 0)).id, "good");
+    assert.ok(
+      console.lines.some((line) => line.text.startsWith("Skipped a damaged alarm record:")),
+      JSON.stringify(record),
+    );
+    const aside = Array.from(localStorage.entries.keys()).filter((key) => key.includes("damaged"));
+    assert.equal(aside.length, 1, JSON.stringify(record));
+  }
 });
 
 test("export is the list indented by two spaces; import replaces it and adds missing ids", () => {

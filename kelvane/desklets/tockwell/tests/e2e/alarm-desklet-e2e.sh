@@ -13,34 +13,24 @@ run_in_private_mounts "$@"
 source "$KELVANE_SOURCE_DIR/tests/session/desktop-lib.sh"
 # shellcheck source=../../../../../tockwell/native/tests/e2e/tockwell-lib.sh
 source "$KELVANE_SOURCE_DIR/tockwell/native/tests/e2e/tockwell-lib.sh"
+# shellcheck source=alarm-card-lib.sh
+source "$KELVANE_SOURCE_DIR/kelvane/desklets/tockwell/tests/e2e/alarm-card-lib.sh"
 
 kelvane="$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
 [ -x "$kelvane" ] || fail "$kelvane is missing; build the project first"
 shots="$KELVANE_SESSION_DIR/alarm-desklet-e2e"
 scratch="$KELVANE_SESSION_DIR/wake"
-mkdir -p "$shots" "$XDG_CONFIG_HOME/kelvane"
+mkdir -p "$shots"
 mount_scratch_system_folders "$scratch"
 helpers=$TOCKWELL_BUNDLE/Contents/Resources/helpers
-bash "$helpers/install.sh" --no-systemctl "$helpers" >"$scratch/install.log" ||
+bash "$helpers/install.sh" --no-systemctl >"$scratch/install.log" ||
   fail "install.sh failed"
 schedule=/var/lib/tockwell/schedule.json
 rm -f "$schedule"
 
-# The alarm card at the left of the primary monitor (system coordinates: y up from its
-# bottom), clear of Tockwell's window in the middle.
-echo '{"kelvaneLanguage": "en", "desklet.alarm.enabled": true, "desklet.alarm.position": "{40, 100}"}' \
-  >"$XDG_CONFIG_HOME/kelvane/defaults.json"
-card_x=40 card_y=840
-
 kelvane_pid="" tockwell_pid=""
 trap 'stop_process "$tockwell_pid"; stop_process "$kelvane_pid"' EXIT
-"$kelvane" --kelvane-login >>"$shots/kelvane.log" 2>&1 &
-kelvane_pid=$!
-
-card_shown() {
-  xdotool search --all --onlyvisible --pid "$kelvane_pid" --name '^Alarm clock$' >/dev/null 2>&1
-}
-wait_for 15 "the alarm card" card_shown
+start_kelvane_with_alarm_card "$shots/kelvane.log"
 
 # The card's alarm line, below the clock and the date, as a checksum of its pixels.
 alarm_line() {

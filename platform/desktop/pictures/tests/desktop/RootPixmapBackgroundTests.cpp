@@ -9,7 +9,11 @@
 #include <X11/Xlib.h>
 #include <array>
 #include <cairo.h>
+#include <fstream>
 #include <gdk/gdkx.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -85,6 +89,29 @@ TEST_F(RootPixmapBackgroundTest, PaintsOneMonitorAsItsOptionsSayAndKeepsTheOther
     EXPECT_EQ(rootPixel(2560, 10), (Colour{255, 0, 0}));
     ASSERT_TRUE(background.setPicture(right, picture, {ImageScaling::axesIndependently, {}, {}}));
     EXPECT_EQ(rootPixel(2560, 10), (Colour{0, 255, 0}));
+}
+
+TEST_F(RootPixmapBackgroundTest, AFullDiskKeepsNoCutOffBackgroundToBeGivenBack) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount a small file system";
+    }
+    // A file system of 64 KiB, filled up, in a mount namespace of this process alone.
+    const std::filesystem::path full = folder / "full";
+    std::filesystem::create_directories(full);
+    ASSERT_EQ(unshare(CLONE_NEWNS), 0);
+    ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+    ASSERT_EQ(mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k"), 0);
+    {
+        std::ofstream filler(full / "filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    RootPixmapBackground onFullDisk{gdk_display_get_default(),
+                                    DesktopPictureRecord(full / "pictures.json")};
+    EXPECT_FALSE(onFullDisk.currentSetting(left).has_value());
+    EXPECT_FALSE(std::filesystem::exists(full / "previous-background-DUMMY0.png"));
+    umount2(full.c_str(), MNT_DETACH);
 }
 
 TEST_F(RootPixmapBackgroundTest, APaintedBackgroundWithoutRecordIsSavedToBeGivenBack) {
