@@ -7,10 +7,11 @@
 # kelvane_add_test_tool(TARGET OUTPUT_NAME name SOURCES ... LIBRARIES ...)
 #   A program the end-to-end tests drive, built into <build>/bin.
 #
-# kelvane_add_desktop_test(NAME COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
+# kelvane_add_desktop_test(NAME [GNOME] COMMAND ... [TIMEOUT seconds] [DESKTOP_OPTIONS ...])
 #   An end-to-end test run inside a virtual desktop of its own (tests/session), label "e2e";
 #   DESKTOP_OPTIONS go to virtual-desktop.sh (--dock, --no-panel,
-#   --no-compositor, --single-monitor).
+#   --no-compositor, --single-monitor, --window-manager NAME). With GNOME the desktop is
+#   GNOME Shell's instead (gnome-desktop.sh, no options).
 #   The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and KELVANE_SESSION_DIR.
 #
 # kelvane_add_desktop_test_program(NAME SOURCES ... LIBRARIES ... [DESKTOP_OPTIONS ...])
@@ -54,12 +55,16 @@ function(kelvane_add_desktop_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND;DESKTOP_OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GNOME" "TIMEOUT" "COMMAND;DESKTOP_OPTIONS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 180)
   endif()
+  set(desktop virtual-desktop.sh)
+  if(arg_GNOME)
+    set(desktop gnome-desktop.sh)
+  endif()
   add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/session/virtual-desktop.sh run ${arg_DESKTOP_OPTIONS}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/session/${desktop} run ${arg_DESKTOP_OPTIONS}
       -- ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES
     LABELS e2e

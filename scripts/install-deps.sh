@@ -52,6 +52,10 @@ test_packages=(
   # the Wayland desktop of the tests: a compositor with a layer shell, its screenshots, and
   # one without a layer shell
   sway grim weston
+  # the other window managers the window-order tests run: xfwm4 and Xfce's desktop-icons
+  # window, KWin on X11, GNOME Shell headless with XWayland and its screenshot tool; wmctrl
+  # shows the desktop as a panel's button does
+  xfwm4 xfdesktop4 kwin-x11 gnome-shell xwayland gnome-screenshot wmctrl
   # the desktop-picture backends' tests: GNOME's schemas and Xfce's settings daemon (with its
   # command-line tool)
   gsettings-desktop-schemas xfconf libxfconf-0-3

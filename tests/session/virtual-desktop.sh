@@ -4,12 +4,14 @@
 # compositor and a bottom panel with a tray (optionally a dock as well, or instead). It runs
 # one command inside, then stops exactly what it started, whatever the command's outcome.
 #
-#   virtual-desktop.sh run [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND...
+#   virtual-desktop.sh run [--dock] [--no-panel] [--no-compositor] [--single-monitor]
+#                          [--window-manager openbox|xfwm4|kwin] [--keep] -- COMMAND...
 #   virtual-desktop.sh run --sway [--single-monitor] [--keep] -- COMMAND...
 #
-# With --sway the desktop is instead a headless sway (a Wayland compositor with a layer
-# shell, no XWayland) with the same two outputs, run as user nobody since sway refuses root;
-# the command sees WAYLAND_DISPLAY and SWAYSOCK instead of DISPLAY.
+# The window manager is openbox with picom as compositor unless chosen otherwise; xfwm4 and
+# KWin composite by themselves. With --sway the desktop is instead a headless sway (a Wayland
+# compositor with a layer shell, no XWayland) with the same two outputs, run as user nobody
+# since sway refuses root; the command sees WAYLAND_DISPLAY and SWAYSOCK instead of DISPLAY.
 #
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, KELVANE_SESSION_DIR (a scratch
 # folder that also holds the logs of the desktop's programs), KELVANE_TOOLS_DIR (our
@@ -24,7 +26,8 @@ repository_root="$(cd "$session_source/../.." && pwd)"
 source "$session_source/desktop-lib.sh"
 
 usage() {
-  echo "usage: $0 run [--sway] [--dock] [--no-panel] [--no-compositor] [--single-monitor] [--keep] -- COMMAND..." >&2
+  echo "usage: $0 run [--sway] [--dock] [--no-panel] [--no-compositor] [--single-monitor]" \
+    "[--window-manager openbox|xfwm4|kwin] [--keep] -- COMMAND..." >&2
   exit 2
 }
 
@@ -36,6 +39,7 @@ with_compositor=yes
 monitor_count=2
 keep_session=no
 with_sway=no
+window_manager=openbox
 while [ $# -gt 0 ]; do
   case "$1" in
     --dock) with_dock=yes ;;
@@ -44,12 +48,21 @@ while [ $# -gt 0 ]; do
     --single-monitor) monitor_count=1 ;;
     --keep) keep_session=yes ;;
     --sway) with_sway=yes ;;
+    --window-manager)
+      [ $# -ge 2 ] || usage
+      window_manager="$2"
+      shift
+      ;;
     --) shift; break ;;
     *) usage ;;
   esac
   shift
 done
 [ $# -gt 0 ] || usage
+case "$window_manager" in
+  openbox | xfwm4 | kwin) ;;
+  *) usage ;;
+esac
 
 tools_dir="${KELVANE_TOOLS_DIR:-${KELVANE_BUILD_DIR:-$repository_root/build/default}/bin}"
 for tool in kelvane-xquery kelvane-screenshot kelvane-root-background; do
@@ -175,9 +188,28 @@ start_session_bus() {
 }
 
 start_window_manager() {
-  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  case "$window_manager" in
+    openbox) openbox --sm-disable >"$session_dir/openbox.log" 2>&1 & ;;
+    xfwm4)
+      local compositor=on
+      [ "$with_compositor" = yes ] || compositor=off
+      xfwm4 --compositor="$compositor" --sm-client-disable >"$session_dir/xfwm4.log" 2>&1 &
+      ;;
+    # KWin on X11 composites with OpenGL only (Mesa's software renderer here).
+    kwin)
+      env KWIN_COMPOSE="$([ "$with_compositor" = yes ] && echo O2 || echo N)" \
+        LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb kwin_x11 \
+        >"$session_dir/kwin.log" 2>&1 &
+      ;;
+  esac
   started_pids+=($!)
-  wait_for 10 "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  wait_for 20 "the window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# Window managers that composite by themselves own the compositing selection once ready.
+wait_for_own_compositor() {
+  wait_for 20 "the window manager's compositor" \
+    "$tools_dir/kelvane-xquery" selection-owner _NET_WM_CM_S0
 }
 
 start_compositor() {
@@ -276,10 +308,12 @@ else
   "$tools_dir/kelvane-root-background" 35506e
   start_session_bus
   start_window_manager
-  if [ "$with_compositor" = yes ]; then start_compositor; fi
+  if [ "$with_compositor" = yes ]; then
+    if [ "$window_manager" = openbox ]; then start_compositor; else wait_for_own_compositor; fi
+  fi
   if [ "$with_panel" = yes ]; then start_panel; fi
   if [ "$with_dock" = yes ]; then start_dock; fi
-  desktop="$DISPLAY"
+  desktop="$DISPLAY, window manager: $window_manager"
 fi
 
 export KELVANE_SESSION_DIR="$session_dir"

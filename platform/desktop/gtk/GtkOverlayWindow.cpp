@@ -36,12 +36,23 @@ GtkOverlayWindow::GtkOverlayWindow(const Screen& screen, OverlayHandlers overlay
     placeWindow();
     // The window exists on the server from the start, shown or not.
     gtk_widget_realize(window);
+    surface.keepInLayer(window, DesktopLayerHandlers{.mapAnew =
+                                                         [this] {
+                                                             gtk_widget_hide(window);
+                                                             updateMapping();
+                                                         },
+                                                     .stepAside =
+                                                         [this](bool aside) {
+                                                             steppedAside = aside;
+                                                             updateMapping();
+                                                         }});
 }
 
 GtkOverlayWindow::~GtkOverlayWindow() {
     // Its main-loop source and shared frame go while the window still exists.
     painter.reset();
     surface.removeListener(surfaceListener);
+    surface.forget(window);
     g_signal_handlers_disconnect_by_data(window, this);
     g_signal_handlers_disconnect_by_data(area, this);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
@@ -75,7 +86,7 @@ void GtkOverlayWindow::compositedChanged(GdkScreen*, gpointer self) {
 }
 
 void GtkOverlayWindow::updateMapping() {
-    mapWhenComposited(window, wanted ? Wanted::onScreen : Wanted::offScreen);
+    mapWhenComposited(window, wanted && !steppedAside ? Wanted::onScreen : Wanted::offScreen);
 }
 
 // A blanked screen, or one under a fullscreen window, shows nothing of the overlay, so there

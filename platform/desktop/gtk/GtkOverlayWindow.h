@@ -57,6 +57,8 @@ private:
     // The screen frame in root pixels, as last placed.
     GdkRectangle deviceArea{};
     bool wanted = false;
+    // Off the screen while the window manager lifts the desktop layer over the desklets.
+    bool steppedAside = false;
     bool isMapped = false;
 };
 

@@ -7,7 +7,7 @@
 namespace desktop {
 
 GtkWidget* LayerOverlaySurface::makeWindow() {
-    GtkWidget* widget = makeDesktopLayerWindow("Kelvane");
+    GtkWidget* widget = makeDesktopLayerWindow("Kelvane", DesktopLayer::desktop);
     GtkWindow* window = GTK_WINDOW(widget);
     gtk_layer_init_for_window(window);
     gtk_layer_set_namespace(window, "kelvane-weather");

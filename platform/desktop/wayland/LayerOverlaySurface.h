@@ -18,6 +18,9 @@ public:
     void place(GtkWindow* window, GtkWidget* area, const GdkRectangle& monitorArea) override;
     // Nothing here tells of blanking.
     bool hides(const GdkRectangle& monitorArea) const override;
+    // The layer shell keeps every surface of the BOTTOM layer below ordinary windows.
+    void keepInLayer(GtkWidget*, DesktopLayerHandlers) override {}
+    void forget(GtkWidget*) override {}
     ListenerId addListener(std::function<void()> listener) override {
         return fullscreen.addListener(std::move(listener));
     }

@@ -42,7 +42,7 @@ void destroyWhenIdle(GtkMenuShell* menu, gpointer) {
 GtkDeskletWindow::GtkDeskletWindow(const core::Rect& frame, const std::string& title,
                                    DeskletWindowHandlers deskletHandlers)
     : handlers(std::move(deskletHandlers)), currentFrame(frame) {
-    window = makeDesktopLayerWindow(title.c_str());
+    window = makeDesktopLayerWindow(title.c_str(), DesktopLayer::belowWindows);
 
     area = gtk_drawing_area_new();
     gtk_widget_set_app_paintable(area, TRUE);

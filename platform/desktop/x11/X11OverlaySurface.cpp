@@ -3,10 +3,12 @@
 #include "platform/desktop/gtk/DesktopLayerWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace desktop {
 
-X11OverlaySurface::X11OverlaySurface(GdkDisplay* display) : blanking(display), fullscreen(display) {
+X11OverlaySurface::X11OverlaySurface(GdkDisplay* display)
+    : blanking(display), fullscreen(display), stacking(display) {
     blankingListener = blanking.addListener([this] { listeners.tellAll(); });
     fullscreenListener = fullscreen.addListener([this] { listeners.tellAll(); });
 }
@@ -17,7 +19,7 @@ X11OverlaySurface::~X11OverlaySurface() {
 }
 
 GtkWidget* X11OverlaySurface::makeWindow() {
-    return makeDesktopLayerWindow("Kelvane");
+    return makeDesktopLayerWindow("Kelvane", DesktopLayer::desktop);
 }
 
 // A monitor-sized undecorated window counts as fullscreen to some window managers and
@@ -32,6 +34,14 @@ void X11OverlaySurface::place(GtkWindow* window, GtkWidget* area, const GdkRecta
 
 bool X11OverlaySurface::hides(const GdkRectangle& monitorArea) const {
     return blanking.isBlanked() || fullscreen.covers(monitorArea);
+}
+
+void X11OverlaySurface::keepInLayer(GtkWidget* window, DesktopLayerHandlers handlers) {
+    stacking.add(gtk_widget_get_window(window), std::move(handlers));
+}
+
+void X11OverlaySurface::forget(GtkWidget* window) {
+    stacking.remove(gtk_widget_get_window(window));
 }
 
 X11OverlaySurface::ListenerId X11OverlaySurface::addListener(std::function<void()> listener) {

@@ -3,6 +3,9 @@
 //
 //   kelvane-screenshot OUTPUT.png [x y width height]
 //   kelvane-screenshot --pixel x y [x y ...]     prints "r g b" per point
+//   kelvane-screenshot --from INPUT.png OUTPUT.png x y width height
+//                                                 that area of a screenshot taken otherwise
+//   kelvane-screenshot --from INPUT.png --pixel x y [x y ...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
@@ -24,7 +27,9 @@ struct Area {
 
 int usage() {
     std::fprintf(stderr, "usage: kelvane-screenshot OUTPUT.png [x y width height]\n"
-                         "       kelvane-screenshot --pixel x y [x y ...]\n");
+                         "       kelvane-screenshot --pixel x y [x y ...]\n"
+                         "       kelvane-screenshot --from INPUT.png OUTPUT.png x y width height\n"
+                         "       kelvane-screenshot --from INPUT.png --pixel x y [x y ...]\n");
     return 2;
 }
 
@@ -114,11 +119,89 @@ int printPixels(Display* display, int count, char** arguments) {
     return 0;
 }
 
+bool parseArea(char** arguments, Area& area) {
+    int width = 0;
+    int height = 0;
+    if (!parseInteger(arguments[0], area.x) || !parseInteger(arguments[1], area.y) ||
+        !parseInteger(arguments[2], width) || !parseInteger(arguments[3], height) || width <= 0 ||
+        height <= 0) {
+        return false;
+    }
+    area.width = static_cast<unsigned>(width);
+    area.height = static_cast<unsigned>(height);
+    return true;
+}
+
+// Desktops whose screen is not on the X root (a Wayland compositor's) are shot by their own
+// tools; the same areas are cut from those pictures.
+int cutPicture(const char* input, const char* output, Area area) {
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(input);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "kelvane-screenshot: cannot read %s\n", input);
+        cairo_surface_destroy(picture);
+        return 1;
+    }
+    cairo_surface_t* part = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(area.width), static_cast<int>(area.height));
+    cairo_t* context = cairo_create(part);
+    cairo_set_source_surface(context, picture, -area.x, -area.y);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_status_t status = cairo_surface_write_to_png(part, output);
+    cairo_surface_destroy(part);
+    cairo_surface_destroy(picture);
+    return status == CAIRO_STATUS_SUCCESS ? 0 : 1;
+}
+
+int printPicturePixels(const char* input, int count, char** arguments) {
+    if (count < 2 || count % 2 != 0) {
+        return usage();
+    }
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(input);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "kelvane-screenshot: cannot read %s\n", input);
+        cairo_surface_destroy(picture);
+        return 1;
+    }
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    int status = 0;
+    for (int index = 0; index < count && status == 0; index += 2) {
+        int x = 0;
+        int y = 0;
+        if (!parseInteger(arguments[index], x) || !parseInteger(arguments[index + 1], y) || x < 0 ||
+            y < 0 || x >= width || y >= height) {
+            std::fprintf(stderr, "kelvane-screenshot: point outside the picture\n");
+            status = 2;
+            break;
+        }
+        // Screenshots are opaque, so the premultiplied channels are the colour.
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+        std::printf("%u %u %u\n", (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+    }
+    cairo_surface_destroy(picture);
+    return status;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
     if (count < 2) {
         return usage();
+    }
+    if (std::strcmp(arguments[1], "--from") == 0 && count >= 4 &&
+        std::strcmp(arguments[3], "--pixel") == 0) {
+        return printPicturePixels(arguments[2], count - 4, arguments + 4);
+    }
+    if (std::strcmp(arguments[1], "--from") == 0) {
+        Area area;
+        return count == 8 && parseArea(arguments + 4, area)
+                   ? cutPicture(arguments[2], arguments[3], area)
+                   : usage();
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -132,17 +215,8 @@ int main(int count, char** arguments) {
         status = writePicture(display, arguments[1], rootArea(display));
     } else if (count == 6) {
         Area area;
-        int width = 0;
-        int height = 0;
-        if (!parseInteger(arguments[2], area.x) || !parseInteger(arguments[3], area.y) ||
-            !parseInteger(arguments[4], width) || !parseInteger(arguments[5], height) ||
-            width <= 0 || height <= 0) {
-            status = usage();
-        } else {
-            area.width = static_cast<unsigned>(width);
-            area.height = static_cast<unsigned>(height);
-            status = writePicture(display, arguments[1], area);
-        }
+        status =
+            parseArea(arguments + 2, area) ? writePicture(display, arguments[1], area) : usage();
     } else {
         status = usage();
     }

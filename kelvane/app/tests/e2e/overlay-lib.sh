@@ -5,12 +5,12 @@ kelvane_executable() {
   echo "$KELVANE_BUNDLE_DIR/Contents/bin/Kelvane"
 }
 
-# Every overlay window of a Kelvane process, shown or not: its UTILITY windows, as hex ids.
+# Every overlay window of a Kelvane process, shown or not: its desktop-type windows, as hex ids.
 kelvane_all_overlays() {
   local pid="$1" window
   for window in $(xdotool search --pid "$pid" --name '^Kelvane$' 2>/dev/null); do
     window=$(printf '0x%x' "$window")
-    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q UTILITY; then
+    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DESKTOP; then
       echo "$window"
     fi
   done
@@ -75,6 +75,14 @@ weather_points_in() {
   shift
   # shellcheck disable=SC2046 # the grid's words are the points
   "$KELVANE_TOOLS_DIR/kelvane-png-pixels" "$picture" $(weather_grid "$@") | grep -vcx "$desktop_background" || true
+}
+
+# weather_changes X0 WIDTH HEIGHT BEFORE AFTER : how many points of that grid differ between
+# two screenshots (PNG files), for desktops whose pictures are not a plain colour.
+weather_changes() {
+  # shellcheck disable=SC2046 # the grid's words are the points
+  diff <("$KELVANE_TOOLS_DIR/kelvane-screenshot" --from "$4" --pixel $(weather_grid "$1" "$2" "$3")) \
+    <("$KELVANE_TOOLS_DIR/kelvane-screenshot" --from "$5" --pixel $(weather_grid "$1" "$2" "$3")) | grep -c '^>' || true
 }
 
 # The settings window: the process's viewable "Kelvane" window of 520 × 641 (the overlays

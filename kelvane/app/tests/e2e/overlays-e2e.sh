@@ -47,7 +47,7 @@ for window in $(kelvane_overlays "$kelvane"); do
   expect_equal "$(window_property "$window" WM_CLASS)" "\"Kelvane\", \"$class\"" "class of $window"
   expect_equal "$(input_shape_rectangles "$window" | head -n 1)" 0 "input shape of $window"
   state="$(window_property "$window" _NET_WM_STATE)"
-  for wanted in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+  for wanted in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
     [[ "$state" == *"$wanted"* ]] || fail "$window lacks $wanted: $state"
   done
   xprop -id "$window" WM_HINTS | grep -q "accepts input or input focus: False" ||

@@ -101,6 +101,22 @@ TEST_F(GtkOverlayWindowTest, APartRepaintKeepsTheRestOfTheWindow) {
     EXPECT_EQ(screenPixel(120, 120), red);
 }
 
+// A desktop-icons window that another program maps later lands on top of the desktop layer,
+// over the overlay; the overlay is lifted back above it.
+TEST_F(GtkOverlayWindowTest, StaysAboveADesktopWindowMappedLater) {
+    ASSERT_TRUE(screenShows(120, 120, red));
+    GtkWidget* icons = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_type_hint(GTK_WINDOW(icons), GDK_WINDOW_TYPE_HINT_DESKTOP);
+    gtk_window_set_decorated(GTK_WINDOW(icons), FALSE);
+    gtk_window_set_default_size(GTK_WINDOW(icons), 600, 600);
+    gtk_window_move(GTK_WINDOW(icons), 0, 0);
+    gtk_widget_show(icons);
+    EXPECT_TRUE(testing::runMainLoopUntil([] { return screenPixel(300, 300) != background; }))
+        << "the desktop window never showed";
+    EXPECT_TRUE(screenShows(120, 120, red)) << screenPixel(120, 120);
+    gtk_widget_destroy(icons);
+}
+
 // Without a painter of its own, the overlay paints through GTK's buffers.
 class GtkBufferOverlayWindowTest : public GtkOverlayWindowTest {
 protected:
