@@ -40,7 +40,7 @@ declare -F plug_right_monitor >/dev/null ||
 # alarm card at the top left of the right one.
 prepare_window_order_desktop() {
   local own="$KELVANE_BUNDLE_DIR/Contents/Resources/Kelvane-Mac-16x9.png"
-  "$KELVANE_TOOLS_DIR/kelvane-root-background" 35506e "$own" 0 0 1920 1080 2>/dev/null || true
+  "$KELVANE_TOOLS_DIR/kelvane-root-background" --kelvane 35506e "$own" 0 0 1920 1080 2>/dev/null || true
   mkdir -p "$XDG_DATA_HOME/local.kelvane.app" "$XDG_CONFIG_HOME/kelvane"
   printf '{"DUMMY0": "%s"}\n' "$own" >"$XDG_DATA_HOME/local.kelvane.app/desktop-pictures.json"
   cat >"$XDG_CONFIG_HOME/kelvane/defaults.json" <<'EOF'
