@@ -208,6 +208,10 @@ std::string fileNamePart(const std::string& key) {
 } // namespace
 
 bool ownBackgroundPublished(GdkDisplay* display) {
+    // Without an X server there is no root window and nothing of ours can be published.
+    if (!GDK_IS_X11_DISPLAY(display)) {
+        return false;
+    }
     Display* x = GDK_DISPLAY_XDISPLAY(display);
     const Window root = DefaultRootWindow(x);
     const Pixmap shown = pixmapProperty(x, root, rootPixmapProperty);
@@ -222,6 +226,9 @@ std::filesystem::path RootPixmapBackground::nothingPublished() const {
 }
 
 std::optional<DesktopPictureSetting> RootPixmapBackground::currentSetting(const Screen& screen) {
+    if (!GDK_IS_X11_DISPLAY(display)) {
+        return std::nullopt;
+    }
     if (ownBackgroundPublished(display)) {
         if (auto recorded = record.setting(screen)) {
             return recorded;
