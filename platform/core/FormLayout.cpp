@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <numeric>
+#include <utility>
 
 namespace core {
 namespace {
@@ -16,7 +17,10 @@ bool shareHorizontalSpace(const FormFrame& first, const FormFrame& second) {
 std::vector<int> rowsOf(const std::vector<FormFrame>& frames) {
     std::vector<std::size_t> order(frames.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, {}, [&frames](std::size_t index) { return frames[index].y; });
+    // Equal tops keep the frames' order (a stable sort, spelled so that no compiler warns of
+    // the temporary buffer a stable sort takes).
+    std::ranges::sort(order, {},
+                      [&frames](std::size_t index) { return std::pair(frames[index].y, index); });
     std::vector<int> rows(frames.size(), 0);
     int row = -1;
     int rowBottom = 0;

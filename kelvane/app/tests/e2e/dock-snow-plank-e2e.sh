@@ -66,7 +66,8 @@ note "snow along plank's top: $snowy points"
 
 # The shower lasts 20 s, then the snow melts within 35 s.
 wait_for 70 "the snow to melt and its window to go" has_dock_snow_window_count 0
+# The compositor repaints where the window was in its own time (late on a loaded machine).
+no_snow_above_plank() { [ "$(snow_points "$dock_x" $((dock_y - 12)) "$dock_width" 10)" = 0 ]; }
+wait_for 5 "no snow above plank after the melt" no_snow_above_plank
 screenshot "$shots/plank-melted-dock.png" $((dock_x - 40)) $((dock_y - 40)) $((dock_width + 80)) 60
-expect_equal "$(snow_points "$dock_x" $((dock_y - 12)) "$dock_width" 10)" 0 \
-  "snow points above plank after the melt"
 note "passed (screenshots in $shots)"
