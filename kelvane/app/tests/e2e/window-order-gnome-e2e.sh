@@ -35,11 +35,31 @@ plug_right_monitor() { "${kelvane_runner[@]}" "$monitors" on; }
 # shellcheck source=window-order-lib.sh
 source "$here/window-order-lib.sh"
 
+# The points of the screen, one on each monitor, that show the shell's wallpaper.
+wallpaper_pixels() {
+  local shot="$order_shots/wallpaper.png"
+  capture_screen "$shot"
+  "$KELVANE_TOOLS_DIR/kelvane-png-pixels" "$shot" 960 540 2560 512
+}
+# Both monitors show the new wallpaper: where the shell paints none, its screenshot is
+# transparent, and Kelvane's overlay would be seen over nothing.
+new_wallpaper_on_both_monitors() {
+  local now
+  mapfile -t now < <(wallpaper_pixels)
+  [[ ${#now[@]} -eq 2 && ${now[*]} != *none* && ${now[0]} != "${before[0]}" &&
+    ${now[1]} != "${before[1]}" ]]
+}
+
 # The shell starts in its overview, and the pointer's trip through the top left corner would
-# open it again; it shows Kelvane's own wallpaper, which the travellers cross.
+# open it again; it shows Kelvane's own wallpaper, which the travellers cross. The wallpaper
+# is changed once the overview has closed: changed while the shell opens, the shell at times
+# paints no wallpaper at all on the right monitor.
 "${kelvane_runner[@]}" gsettings set org.gnome.desktop.interface enable-hot-corners false
+press_key Escape
+sleep 2
+mapfile -t before < <(wallpaper_pixels)
 "${kelvane_runner[@]}" gsettings set org.gnome.desktop.background picture-uri \
   "file://$KELVANE_BUNDLE_DIR/Contents/Resources/Kelvane-Mac-16x9.png"
-press_key Escape
+wait_for 10 "the new wallpaper on both monitors" new_wallpaper_on_both_monitors
 check_window_order
 note "passed"
