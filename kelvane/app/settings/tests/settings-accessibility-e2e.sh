@@ -51,8 +51,8 @@ status bar	Dock status
 NAMES
 
 source "$KELVANE_SOURCE_DIR/kelvane/app/tests/e2e/overlay-lib.sh"
-wait_for 10 "the settings window" kelvane_settings_window "$kelvane"
-read -r wx wy _ _ <<<"$(window_geometry "$(kelvane_settings_window "$kelvane")")"
+wait_for_settings_window "$kelvane"
+read -r wx wy _ _ <<<"$(window_geometry "$settings_window")"
 xdotool mousemove $((wx + 215)) $((wy + 583)) click 1 # the "automatic" shortcut: recording
 sleep 1
 env -u NO_AT_BRIDGE /usr/bin/python3 "$here/accessible-names.py" "$kelvane" >"$names" ||

@@ -97,3 +97,14 @@ kelvane_settings_window() {
   done
   return 1
 }
+
+# wait_for_settings_window PID : waits up to 10 s for the process's settings window and
+# leaves its id in settings_window. It is looked up once: a second look can miss a window
+# that is being mapped, and xwininfo given no id waits for a click.
+# shellcheck disable=SC2034 # settings_window is read by the tests that source this file
+settings_window_found() { settings_window="$(kelvane_settings_window "$1")"; }
+# shellcheck disable=SC2034
+wait_for_settings_window() {
+  settings_window=""
+  wait_for 10 "the settings window" settings_window_found "$1"
+}

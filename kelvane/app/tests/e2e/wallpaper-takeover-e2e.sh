@@ -69,8 +69,8 @@ for delay in 0.05 0.1 0.2 0.3 0.4 0.5 0.6 0.8; do
   wait_for 5 "the plain background" shows "$plain"
   "$(kelvane_executable)" >>"$log" 2>&1 &
   kelvane=$!
-  wait_for 10 "the settings window" kelvane_settings_window "$kelvane"
-  read -r wx wy _ _ <<<"$(window_geometry "$(kelvane_settings_window "$kelvane")")"
+  wait_for_settings_window "$kelvane"
+  read -r wx wy _ _ <<<"$(window_geometry "$settings_window")"
   sleep 0.5
   xdotool mousemove $((wx + 103)) $((wy + 390)) click 1
   sleep "$delay"
