@@ -29,6 +29,14 @@ wait_for() {
   done
 }
 
+# Ends the process group a desktop's command ran in, and whatever it left behind there.
+stop_command_group() {
+  [ -n "$1" ] || return 0
+  kill -TERM -- "-$1" 2>/dev/null || true
+  sleep 0.2
+  kill -KILL -- "-$1" 2>/dev/null || true
+}
+
 # Ends a process started by the test and waits for it; quiet when it is already gone.
 stop_process() {
   local pid="$1"

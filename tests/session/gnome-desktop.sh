@@ -56,11 +56,7 @@ log() { echo "gnome-desktop: $*" >&2; }
 stop_everything() {
   local status=$?
   trap - EXIT INT TERM
-  if [ -n "$command_pid" ]; then
-    kill -TERM -- "-$command_pid" 2>/dev/null || true
-    sleep 0.2
-    kill -KILL -- "-$command_pid" 2>/dev/null || true
-  fi
+  stop_command_group "$command_pid"
   # Whatever the desktop's user still runs came from this desktop (the shell's XWayland
   # and helpers among them): each is a process of a session started here.
   local index

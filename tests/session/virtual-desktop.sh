@@ -82,12 +82,7 @@ log() { echo "virtual-desktop: $*" >&2; }
 stop_everything() {
   local status=$?
   trap - EXIT INT TERM
-  if [ -n "$command_pid" ]; then
-    # The command ran in a process group of its own: end whatever it left behind.
-    kill -TERM -- "-$command_pid" 2>/dev/null || true
-    sleep 0.2
-    kill -KILL -- "-$command_pid" 2>/dev/null || true
-  fi
+  stop_command_group "$command_pid"
   if [ "$status" -ne 0 ] && [ -z "$command_pid" ] && [ -s "$session_dir/xorg.log" ]; then
     log "the desktop did not start; the X server's log ends:"
     tail -20 "$session_dir/xorg.log" >&2 || true
